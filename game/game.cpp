@@ -1,0 +1,14 @@
+// game.cpp: creating the game and the window's load handler.
+#include "game.h"
+
+namespace game {
+
+Game::Game(WindowOps& window, std::optional<uint64_t> seed) : m_window(window), m_seed(seed) {}
+
+void Game::Form_Load() {
+    if (m_seed) m_random.seed(*m_seed);
+    else m_random.seedFromClock();
+    for (int h = 1; h <= kHorses; ++h) m_state.pos[h] = kStartPos;
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// int16.h: the game's 16-bit integer arithmetic, where leaving the range is an error, never a wrap.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+
+namespace game {
+
+// Raised by every operation whose result would not fit in a signed 16-bit integer.
+// The rules are written so that it never fires; the soak test holds them to that.
+struct Int16Overflow : std::overflow_error {
+    Int16Overflow() : std::overflow_error("16-bit overflow") {}
+};
+
+constexpr int kInt16Min = -32768;
+constexpr int kInt16Max = 32767;
+
+constexpr bool fitsInt16(long long v) { return v >= kInt16Min && v <= kInt16Max; }
+
+int16_t checked16(long long v);                 // v itself, or Int16Overflow
+inline int16_t add16(int16_t a, int16_t b) { return checked16(static_cast<long long>(a) + b); }
+inline int16_t sub16(int16_t a, int16_t b) { return checked16(static_cast<long long>(a) - b); }
+inline int16_t mul16(int16_t a, int16_t b) { return checked16(static_cast<long long>(a) * b); }
+
+// The nearest integer, a half going to the even one (2.5 -> 2, 3.5 -> 4); nullopt outside 16 bits or for NaN.
+std::optional<int16_t> roundHalfEven16(double v);
+// The greatest integer not above v; nullopt outside 16 bits or for NaN.
+std::optional<int16_t> floor16(double v);
+
+}  // namespace game
+
+namespace game {
+// For conversions the rules know cannot leave the range: a failure is reported as an overflow, never ignored.
+inline int16_t orOverflow(std::optional<int16_t> v) {
+    if (!v) throw Int16Overflow();
+    return *v;
+}
+}  // namespace game

@@ -1,0 +1,36 @@
+// registration.cpp: players join by name, up to four, each with a credit of 2000.
+#include "game.h"
+#include "int16.h"
+
+namespace game {
+
+void Game::reg_i_MouseUp() {
+    if (m_ended) return;
+    m_window.setVisible(Control::reg_frame, true);
+    m_window.setFocus(Control::reg_text1);
+}
+
+void Game::reg_command2_Click(TextView typedName) {
+    if (m_ended) return;
+    GameState& s = m_state;
+    // A free slot's name is empty, so this also refuses an empty name while a slot is free.
+    for (int slot = 1; slot <= kMaxPlayers; ++slot)
+        if (s.players[slot].name == typedName) return;
+    if (s.nplayers == kMaxPlayers) return;  // four slots are all the game has
+    s.nplayers = add16(s.nplayers, 1);
+    const int n = s.nplayers;
+    s.players[n].name = Text(typedName);
+    m_window.addItem(Control::st_combo1, typedName);
+    s.players[n].credit = kInitialCredit;
+    m_nameCaptions[n - 1] = s.players[n].name;
+    m_window.setCaption(Control::Label2, n - 1, s.players[n].name);
+    m_window.setCaption(Control::Label3, n - 1, decimalText(s.players[n].credit));
+    m_window.setVisible(Control::reg_frame, false);
+}
+
+void Game::reg_command1_Click() {
+    if (m_ended) return;
+    m_window.setVisible(Control::reg_frame, false);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// text.h: texts of the game (UTF-16, compared code unit by code unit) and numbers read from and written to them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// The number a text begins with: leading blanks skipped, an optional sign, digits, an optional
+// fraction after a full stop. Anything else ends the number; a text that does not begin with one gives 0.
+double numberAtStart(TextView text);
+
+// Decimal digits, "-" before a negative number.
+Text decimalText(int value);
+
+// Literal UTF-8 in the sources becomes the game's UTF-16 text.
+Text fromUtf8(std::string_view utf8);
+std::string toUtf8(TextView text);
+
+}  // namespace game

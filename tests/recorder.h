@@ -1,0 +1,55 @@
+// recorder.h: a window that writes down, one readable line each, every operation the rules ask of it.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/window_ops.h"
+
+class Recorder : public game::WindowOps {
+public:
+    std::vector<std::string> lines;
+
+    std::string transcript() const {
+        std::string all;
+        for (const auto& l : lines) all += l + "\n";
+        return all;
+    }
+    void clear() { lines.clear(); }
+
+    void setCaption(game::Control label, int index, game::TextView text) override {
+        add("caption " + name(label, index) + " \"" + game::toUtf8(text) + "\"");
+    }
+    void setEnabled(game::Control hotSpot, bool enabled) override {
+        add(std::string(enabled ? "enable " : "disable ") + name(hotSpot, 0));
+    }
+    void setVisible(game::Control panel, bool visible) override {
+        add(std::string(visible ? "show " : "hide ") + name(panel, -1));
+    }
+    void moveRunner(int horse, int leftTwips) override {
+        add("move " + std::to_string(horse) + " " + std::to_string(leftTwips));
+    }
+    void showCell(int horse, int cell) override {
+        add("cell " + std::to_string(horse) + " " + std::to_string(cell));
+    }
+    void setTimer(bool on) override { add(on ? "timer on" : "timer off"); }
+    void addItem(game::Control list, game::TextView text) override {
+        add("additem " + name(list, -1) + " \"" + game::toUtf8(text) + "\"");
+    }
+    void clearText(game::Control field) override { add("clear " + name(field, -1)); }
+    void setFocus(game::Control field) override { add("focus " + name(field, -1)); }
+    void minimize() override { add("minimize"); }
+    void endProgram() override { add("end"); }
+
+private:
+    void add(std::string line) { lines.push_back(std::move(line)); }
+    // Arrays are written as the game names their elements: Label2(1), Stavka(0).
+    static std::string name(game::Control c, int index) {
+        std::string n(game::controlName(c));
+        bool isArray = c == game::Control::Label2 || c == game::Control::Label3 ||
+                       c == game::Control::Stavka || c == game::Control::reg_i;
+        if (isArray) n += "(" + std::to_string(index < 0 ? 0 : index) + ")";
+        return n;
+    }
+};
