@@ -1,0 +1,58 @@
+// registration_test.cpp: players join by name; duplicates, empty names and a fifth player are refused.
+#include "fixture.h"
+
+using namespace game;
+
+using RegistrationTest = GameTest;
+
+TEST_F(RegistrationTest, AcceptsNewNamesExactlyAsTypedAndRefusesTheRest) {
+    struct Case { const char* name; bool accepted; };
+    const Case sequence[] = {
+        {"", false},          // an empty name equals a free slot
+        {"Игрок", true},
+        {"игрок", true},      // case counts
+        {"Игрок", false},     // already registered
+        {"Игрок ", true},     // a trailing blank makes another name
+        {" ", true},          // one blank is a name too
+        {"Пятый", false},     // a fifth player: the game has four slots
+    };
+    int expected = 0;
+    for (const auto& c : sequence) {
+        SCOPED_TRACE(std::string("\"") + c.name + "\"");
+        window.clear();
+        g.reg_command2_Click(t(c.name));
+        if (c.accepted) ++expected;
+        ASSERT_EQ(st().nplayers, expected);
+        if (!c.accepted) {
+            EXPECT_TRUE(window.lines.empty());  // not reported: the panel stays open as it was
+            continue;
+        }
+        const std::string i = std::to_string(expected - 1);
+        EXPECT_EQ(window.lines, (std::vector<std::string>{
+                                    "additem st_combo1 \"" + std::string(c.name) + "\"",
+                                    "caption Label2(" + i + ") \"" + c.name + "\"",
+                                    "caption Label3(" + i + ") \"2000\"",
+                                    "hide reg_frame",
+                                }));
+        EXPECT_EQ(st().players[expected].name, t(c.name));
+        EXPECT_EQ(st().players[expected].credit, 2000);
+    }
+}
+
+TEST_F(RegistrationTest, PanelOpensWithFocusOnTheNameBoxAndCancelOnlyHidesIt) {
+    g.reg_i_MouseUp();
+    g.reg_command1_Click();
+    EXPECT_EQ(window.lines, (std::vector<std::string>{"show reg_frame", "focus reg_text1", "hide reg_frame"}));
+    EXPECT_EQ(st().nplayers, 0);
+}
+
+TEST_F(RegistrationTest, PlayerRegisteredDuringARaceIsSettledWithIt) {
+    g.Run1_Click();
+    registerPlayers({"Поздний"});
+    stake(1, "100", 1);  // betting is closed during the race
+    fixWinner(2);
+    tickUntilEnd();
+    EXPECT_EQ(st().players[1].credit, 2000);
+    EXPECT_EQ(caption("Label2(0)"), "Поздний");
+    EXPECT_EQ(caption("Label3(0)"), "2000");
+}

@@ -1,0 +1,152 @@
+// stakes_test.cpp: choosing a player, placing stakes, and every way a stake is refused.
+#include "fixture.h"
+
+using namespace game;
+
+using StakesTest = GameTest;
+
+struct Bet { const char* amount; int horse; };
+struct StakeCase {
+    const char* name;
+    int16_t credit;             // the player's credit before the stake
+    std::vector<Bet> before;    // stakes placed first, all accepted
+    Bet bet;
+    bool accepted;              // false: refused, nothing recorded and the panel stays open
+    int16_t creditAfter;
+    int16_t stakeAfter;         // on bet.horse
+    const char* marks;          // Label2(0) after the bet, when it was accepted with a horse
+};
+
+TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
+    const StakeCase cases[] = {
+        {"ordinary", 2000, {}, {"500", 3}, true, 1500, 500, "Аня (3)"},
+        {"whole credit", 2000, {}, {"2000", 1}, true, 0, 2000, "Аня (1)"},
+        {"above the credit", 2000, {}, {"2001", 1}, false, 2000, 0, ""},
+        {"no horse within the credit closes the panel", 2000, {}, {"100", 0}, true, 2000, 0, ""},
+        {"no horse above the credit", 2000, {}, {"3000", 0}, false, 2000, 0, ""},
+        {"zero", 2000, {}, {"0", 2}, false, 2000, 0, ""},
+        {"zero does not void an earlier stake", 2000, {{"100", 2}}, {"0", 2}, false, 1900, 100, ""},
+        {"empty box", 2000, {}, {"", 2}, false, 2000, 0, ""},
+        {"empty box and no horse", 2000, {}, {"", 0}, false, 2000, 0, ""},
+        {"not a number", 2000, {}, {"сто", 2}, false, 2000, 0, ""},
+        {"negative creates no money", 2000, {}, {"-100", 2}, false, 2000, 0, ""},
+        {"half rounds to even", 2000, {}, {"2.5", 3}, true, 1998, 2, "Аня (3)"},
+        {"leading blanks and trailing text", 2000, {}, {"  50 долларов", 4}, true, 1950, 50, "Аня (4)"},
+        {"second stake on a horse adds", 2000, {{"100", 2}}, {"200", 2}, true, 1700, 300, "Аня (2) (2)"},
+        {"stakes on two horses", 2000, {{"100", 2}}, {"200", 4}, true, 1700, 200, "Аня (2) (4)"},
+        {"beyond 16 bits", 32767, {}, {"40000", 0}, false, 32767, 0, ""},
+        {"beyond 16 bits negative", 2000, {}, {"-40000", 1}, false, 2000, 0, ""},
+        {"rounds out of 16 bits", 32767, {}, {"32767.5", 0}, false, 32767, 0, ""},
+        {"rounds to the top of 16 bits", 32767, {}, {"32767.4", 0}, true, 32767, 0, ""},
+        {"a win that would pass 32767", 20000, {}, {"6384", 1}, false, 20000, 0, ""},
+        {"a win that reaches 32766", 20000, {}, {"6383", 1}, true, 13617, 6383, "Аня (1)"},
+        {"the whole stake on the horse counts", 20000, {{"6000", 1}}, {"400", 1}, false, 14000, 6000, ""},
+        {"the whole stake on the horse fits", 20000, {{"6000", 1}}, {"300", 1}, true, 13700, 6300, "Аня (1) (1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder w;
+        Game game(w, 5);
+        game.Form_Load();
+        game.reg_command2_Click(u"Аня");
+        game.stateForTesting().players[1].credit = c.credit;
+        game.st_combo1_Click(0);
+        for (const auto& b : c.before) {
+            game.st_command1_Click(fromUtf8(b.amount), b.horse);
+            ASSERT_EQ(w.lines.back(), "hide st_frame");
+        }
+        w.clear();
+        game.st_command1_Click(fromUtf8(c.bet.amount), c.bet.horse);
+        const Player& p = game.state().players[1];
+        EXPECT_EQ(p.credit, c.creditAfter);
+        if (c.bet.horse) {
+            EXPECT_EQ(p.stake[c.bet.horse], c.stakeAfter);
+        }
+        if (!c.accepted) {
+            EXPECT_TRUE(w.lines.empty());
+        } else if (c.bet.horse == 0) {
+            EXPECT_EQ(w.lines, std::vector<std::string>{"hide st_frame"});
+        } else {
+            EXPECT_EQ(w.lines, (std::vector<std::string>{
+                                   "caption Label2(0) \"" + std::string(c.marks) + "\"",
+                                   "caption Label3(0) \"" + std::to_string(c.creditAfter) + "\"",
+                                   "hide st_frame",
+                               }));
+        }
+    }
+}
+
+TEST_F(StakesTest, OpeningThePanelClearsItsFieldsAndTheWinnerLineButKeepsTheChoice) {
+    registerPlayers({"Аня", "Боря"});
+    g.st_combo1_Click(1);
+    window.clear();
+    g.Stavka_MouseUp();
+    EXPECT_EQ(window.lines, (std::vector<std::string>{"caption Label1 \"\"", "show st_frame", "clear st_combo1",
+                                                        "caption st_label2 \"\"", "clear st_text1"}));
+    EXPECT_EQ(st().cur, 2);
+    g.st_command1_Click(u"100", 1);  // no name picked since: booked to the player chosen last
+    EXPECT_EQ(st().players[2].credit, 1900);
+    EXPECT_EQ(st().players[1].credit, 2000);
+}
+
+TEST_F(StakesTest, ChoosingANameShowsThatPlayersCredit) {
+    registerPlayers({"Аня", "Боря"});
+    stake(2, "150", 1);
+    window.clear();
+    g.st_combo1_Click(1);
+    EXPECT_EQ(st().cur, 2);
+    EXPECT_EQ(window.lines, std::vector<std::string>{"caption st_label2 \"Ваш кредит: 1850 долларов\""});
+    g.st_combo1_Click(2);  // no such entry: nothing happens
+    g.st_combo1_Click(-1);
+    EXPECT_EQ(st().cur, 2);
+    EXPECT_EQ(window.lines.size(), 1u);
+}
+
+TEST_F(StakesTest, OkWithNobodyChosenIsRefused) {
+    registerPlayers({"Аня"});
+    g.st_command1_Click(u"100", 1);
+    EXPECT_EQ(st().players[1].credit, 2000);
+    // After a race the choice is forgotten again.
+    stake(1, "100", 1);
+    g.Run1_Click();
+    tickUntilEnd();
+    const int16_t credit = st().players[1].credit;
+    window.clear();
+    g.st_command1_Click(u"100", 1);
+    EXPECT_EQ(st().players[1].credit, credit);
+    EXPECT_TRUE(window.lines.empty());
+}
+
+TEST_F(StakesTest, OkDuringARaceIsRefusedButChoosingANameStillDrivesTheCells) {
+    registerPlayers({"Аня", "Боря", "Вера"});
+    g.Run1_Click();
+    g.Timer1_Timer();  // cell 1
+    window.clear();
+    g.st_combo1_Click(2);  // cur := 3
+    g.st_command1_Click(u"100", 1);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(st().players[n].credit, 2000);
+    EXPECT_EQ(window.lines, std::vector<std::string>{"caption st_label2 \"Ваш кредит: 2000 долларов\""});
+    g.Timer1_Timer();
+    EXPECT_TRUE(recorded("cell 1 4"));
+}
+
+TEST_F(StakesTest, RefusedStakeLeavesNothingForTheSettlement) {
+    registerPlayers({"Аня"});
+    stake(1, "5000", 2);
+    g.st_Command2_Click();
+    EXPECT_EQ(window.lines.back(), "hide st_frame");
+    g.Run1_Click();
+    fixWinner(2);
+    tickUntilEnd();
+    EXPECT_EQ(st().players[1].credit, 2000);
+}
+
+TEST_F(StakesTest, TheCreditLineIsNotRefreshedByAStake) {
+    registerPlayers({"Аня"});
+    window.clear();
+    stake(1, "100", 1);
+    EXPECT_EQ(std::count_if(window.lines.begin(), window.lines.end(),
+                            [](const std::string& l) { return l.rfind("caption st_label2", 0) == 0; }),
+              1);  // written once, when the name was picked, with the credit before the stake
+    EXPECT_EQ(window.lines.front(), "caption st_label2 \"Ваш кредит: 2000 долларов\"");
+}
