@@ -29,7 +29,7 @@ test: build
 	$(MAKE) --no-print-directory test-sanitize
 
 test-sanitize:
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DIPPODROM_SANITIZE=ON -DIPPODROM_RULES_ONLY=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_RULES_ONLY=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 

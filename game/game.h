@@ -11,6 +11,11 @@
 
 namespace game {
 
+// Twips a runner covers on one tick at the given pace (1..9).
+int16_t stepTwips(int16_t pace);
+// Draws paces 1..9 for every step of every horse (the start then fixes step 200).
+void drawPaces(Random& random, PaceTable& pace);
+
 class Game {
 public:
     // With a seed the races are reproducible; without one Form_Load seeds from the clock.

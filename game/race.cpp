@@ -4,6 +4,13 @@
 
 namespace game {
 
+// 400 twips divided by the pace and rounded half to even: 400, 200, 133, 100, 80, 67, 57, 50, 44.
+// None of these quotients ends in a half, so adding the rounded step to the whole position gives
+// exactly the rounded single-precision sum; the table spares the tick a division per horse.
+constexpr std::array<int16_t, 10> kStepTwipsByPace = {0, 400, 200, 133, 100, 80, 67, 57, 50, 44};
+
+int16_t stepTwips(int16_t pace) { return kStepTwipsByPace.at(static_cast<size_t>(pace)); }
+
 void Game::Run1_Click() {
     if (m_ended) return;
     m_window.setCaption(Control::Label1, 0, u"");
@@ -12,11 +19,15 @@ void Game::Run1_Click() {
     Run();
 }
 
+// The 800 draws in their fixed order: the 200 steps of horse 1 first, then horse 2, and so on.
+void drawPaces(Random& random, PaceTable& pace) {
+    for (int h = 1; h <= kHorses; ++h)
+        for (int s = 1; s <= kSteps; ++s) pace[h][s] = orOverflow(floor16(static_cast<double>(random.next()) * 9 + 1));
+}
+
 // Fills the whole table even during a race: positions and steps carry on, only the paces to come change.
 void Game::Run() {
-    for (int h = 1; h <= kHorses; ++h)
-        for (int s = 1; s <= kSteps; ++s)
-            m_state.pace[h][s] = orOverflow(floor16(static_cast<double>(m_random.next()) * 9 + 1));
+    drawPaces(m_random, m_state.pace);
     for (int h = 1; h <= kHorses; ++h) m_state.pace[h][kSteps] = kLastStepPace;
     m_window.setTimer(true);
 }
@@ -28,8 +39,7 @@ void Game::Timer1_Timer() {
     s.cur = add16(s.cur, 1);
     for (int h = 1; h <= kHorses; ++h) {
         if (s.stepno[h] < kSteps) s.stepno[h] = add16(s.stepno[h], 1);
-        const float p = s.pace[h][s.stepno[h]];
-        s.pos[h] = orOverflow(roundHalfEven16(400.0f / p + static_cast<float>(s.pos[h])));
+        s.pos[h] = add16(s.pos[h], stepTwips(s.pace[h][s.stepno[h]]));
         m_window.moveRunner(h, s.pos[h]);
         m_window.showCell(h, s.cur);
         if (s.pos[h] >= kFinishMark) {

@@ -22,13 +22,17 @@ struct Player {
     Text name;                                // empty while the slot is free
     int16_t credit = 0;
     std::array<int16_t, kHorses + 1> stake{};  // by horse 1..4; 0 = no stake
+
+    bool operator==(const Player&) const = default;
 };
+
+// pace[h][s]: horse 1..4, step 1..200; 1 is the fastest, 9 the slowest, 0 while no race runs.
+using PaceTable = std::array<std::array<int16_t, kSteps + 1>, kHorses + 1>;
 
 struct GameState {
     std::array<Player, kMaxPlayers + 1> players{};  // by player 1..4
     int16_t nplayers = 0;
-    // pace[h][s]: horse 1..4, step 1..200; 1 is the fastest, 9 the slowest, 0 while no race runs.
-    std::array<std::array<int16_t, kSteps + 1>, kHorses + 1> pace{};
+    PaceTable pace{};
     std::array<int16_t, kHorses + 1> stepno{};
     std::array<int16_t, kHorses + 1> pos{};
     int16_t winner = 0;

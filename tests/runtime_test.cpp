@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "game/game.h"
 #include "game/int16.h"
 #include "game/random.h"
 #include "game/text.h"
@@ -80,4 +81,16 @@ TEST(Random, NumbersStayInZeroToBelowOneAndRepeatForASeed) {
     EXPECT_GT(highest, 0.999f);
     // The largest number the generator can give still draws pace 9, never 10.
     EXPECT_EQ(floor16(static_cast<double>(1.0f - 0x1p-24f) * 9 + 1), 9);
+}
+
+TEST(Race, StepTableIsFourHundredOverThePaceRoundedInSinglePrecision) {
+    for (int16_t p = 1; p <= 9; ++p) {
+        SCOPED_TRACE(p);
+        const float exact = 400.0f / static_cast<float>(p);
+        EXPECT_EQ(stepTwips(p), roundHalfEven16(exact));
+        // Whole positions anywhere on the track give the same sum either way.
+        for (int16_t pos = 120; pos < 10300; pos += 7)
+            ASSERT_EQ(roundHalfEven16(exact + static_cast<float>(pos)), pos + stepTwips(p));
+    }
+    EXPECT_THROW(stepTwips(10), std::out_of_range);
 }

@@ -1,0 +1,122 @@
+// soak_test.cpp: many random event sequences from seeds, with the game's invariants checked after every event.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "game/game.h"
+#include "game/int16.h"
+#include "null_window.h"
+
+using namespace game;
+
+namespace {
+
+const char* const kNames[] = {"", " ", "Анна", "анна", "Анна ", "Борис", "😀", "a\u0301", "\t",
+                              "очень длинное имя игрока, которое не помещается в строке"};
+const char* const kAmounts[] = {"", "0", "-1", "-100", "1", "100", "2000", "2001", "2.5", "3.5", "  7",
+                                "1e9", "32767", "32768", "-32768", "-32769", "99999999999999999999",
+                                "abc", "+50", ".5", "-0.4", "0.5", "1999.5", "10922", "10923", "NaN", "-"};
+
+long long money(const GameState& s) {
+    long long total = 0;
+    for (int n = 1; n <= kMaxPlayers; ++n) {
+        total += s.players[n].credit;
+        for (int h = 1; h <= kHorses; ++h) total += s.players[n].stake[h];
+    }
+    return total;
+}
+
+// Checks everything that must hold between two events; returns a description of the first breach.
+std::string breach(const GameState& s, bool timerOn, bool raceEverEnded) {
+    if (timerOn != s.raceRunning()) return "timer and race table disagree";
+    for (int h = 1; h <= kHorses; ++h) {
+        if (!s.raceRunning()) {
+            if (s.stepno[h] != 0 || s.pos[h] != kStartPos) return "idle runner off the start";
+            for (int st = 1; st <= kSteps; ++st)
+                if (s.pace[h][st] != 0) return "idle race table not empty";
+        } else {
+            if (s.stepno[h] != s.stepno[1] || s.stepno[h] < 0 || s.stepno[h] > kSteps) return "steps differ";
+            if (s.pos[h] < kStartPos || s.pos[h] >= kFinishMark) return "runner outside the track";
+            if (s.pace[h][kSteps] != 7) return "last pace not 7";
+            for (int st = 1; st <= kSteps; ++st)
+                if (s.pace[h][st] < 1 || s.pace[h][st] > 9) return "pace out of 1..9";
+        }
+    }
+    if (s.nplayers < 0 || s.nplayers > kMaxPlayers) return "nplayers out of range";
+    std::set<Text> names;
+    for (int n = 1; n <= kMaxPlayers; ++n) {
+        const Player& p = s.players[n];
+        if (n <= s.nplayers) {
+            if (p.name.empty() || !names.insert(p.name).second) return "empty or duplicate name";
+        } else if (!p.name.empty() || p.credit != 0) return "free slot in use";
+        if (p.credit < 0) return "negative credit";
+        for (int h = 1; h <= kHorses; ++h)
+            if (p.stake[h] < 0) return "negative stake";
+    }
+    if (s.cur < 0 || s.cur > 4) return "cur out of 0..4";
+    if (raceEverEnded ? (s.winner < 1 || s.winner > 4) : s.winner != 0) return "winner wrong";
+    return "";
+}
+
+}  // namespace
+
+TEST(Soak, RandomEventsKeepEveryInvariantAndConserveMoney) {
+    constexpr int kSeeds = 200;
+    constexpr int kEvents = 4000;
+    long long racesEnded = 0, stakesPlaced = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        NullWindow w;
+        Game g(w, seed);
+        std::mt19937 pick(seed);
+        auto any = [&](int n) { return static_cast<int>(pick() % n); };
+        g.Form_Load();
+        bool raceEverEnded = false;
+        for (int e = 0; e < kEvents; ++e) {
+            const GameState before = g.state();
+            const long long moneyBefore = money(before);
+            const int kind = any(20);
+            try {
+                switch (kind) {
+                case 0: g.reg_i_MouseUp(); break;
+                case 1: case 2: g.reg_command2_Click(fromUtf8(kNames[any(std::size(kNames))])); break;
+                case 3: g.reg_command1_Click(); break;
+                case 4: g.Stavka_MouseUp(); break;
+                case 5: case 6: g.st_combo1_Click(any(7) - 1); break;
+                case 7: case 8: case 9: {
+                    const std::string amount =
+                        any(3) ? kAmounts[any(std::size(kAmounts))] : std::to_string(any(70000) - 35000);
+                    g.st_command1_Click(fromUtf8(amount), any(7) - 1);
+                    break;
+                }
+                case 10: g.st_Command2_Click(); break;
+                case 11: if (any(4) == 0) g.Run1_Click(); break;
+                case 12: g.i_inf_Click(); break;
+                case 13: g.Frame1_Click(); break;
+                case 14: g.Minimize_Click(); break;
+                default: g.Timer1_Timer(); break;
+                }
+            } catch (const std::exception& ex) {
+                FAIL() << "event " << e << " kind " << kind << " threw " << ex.what();
+            }
+            const GameState& s = g.state();
+            const bool ended = before.raceRunning() && !s.raceRunning();
+            raceEverEnded |= ended;
+            racesEnded += ended;
+            ASSERT_EQ(breach(s, w.timerOn, raceEverEnded), "") << "after event " << e << " kind " << kind;
+            long long expected = moneyBefore + kInitialCredit * (s.nplayers - before.nplayers);
+            if (ended) {
+                for (int n = 1; n <= before.nplayers; ++n) {
+                    expected += kPayoutFactor * before.players[n].stake[s.winner];
+                    for (int h = 1; h <= kHorses; ++h) expected -= before.players[n].stake[h];
+                }
+            }
+            stakesPlaced += money(s) == moneyBefore && s.players != before.players;
+            ASSERT_EQ(money(s), expected) << "money after event " << e << " kind " << kind;
+        }
+    }
+    // The soak is worth something only if it reached the interesting places.
+    EXPECT_GT(racesEnded, kSeeds * 5);
+    EXPECT_GT(stakesPlaced, kSeeds * 5);
+}
