@@ -1,6 +1,8 @@
 // text.cpp: reading numbers from texts, writing integers as texts, and UTF-8 <-> UTF-16.
 #include "text.h"
 
+#include <iterator>
+
 namespace game {
 
 static bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -39,8 +41,17 @@ double numberAtStart(TextView text) {
 }
 
 Text decimalText(int value) {
-    std::string s = std::to_string(value);
-    return Text(s.begin(), s.end());
+    char16_t digits[12];
+    char16_t* end = digits + std::size(digits);
+    char16_t* p = end;
+    // Negated as unsigned, so the most negative integer has its digits too.
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--p = u'-';
+    return Text(p, end);
 }
 
 Text fromUtf8(std::string_view in) {

@@ -55,6 +55,8 @@ TEST(Text, IntegersAsDecimalTextAndUnicodeRoundTrip) {
     EXPECT_EQ(decimalText(2000), u"2000");
     EXPECT_EQ(decimalText(-32768), u"-32768");
     EXPECT_EQ(decimalText(0), u"0");
+    EXPECT_EQ(decimalText(7), u"7");
+    EXPECT_EQ(decimalText(-2147483647 - 1), u"-2147483648");
     for (const char* s : {"Игрок", "игрок ", "😀 x", "", "ё\u0301"}) {
         SCOPED_TRACE(s);
         EXPECT_EQ(toUtf8(fromUtf8(s)), s);
