@@ -1,0 +1,52 @@
+// icon.cpp: the window's icon, the horse with a rider in a red shirt on a transparent ground.
+#include "icon.h"
+
+#include "palette.h"
+#include "runner.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+constexpr int iconPose = 3; // full stretch: the gallop at a glance
+
+// Where the horse's pixels lie in its cell coordinates, measured once on a large drawing.
+QRectF horseBounds()
+{
+    constexpr int zoom = 4;
+    QImage probe(100 * zoom, 80 * zoom, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter p(&probe);
+        p.scale(zoom, zoom);
+        p.translate(10, 8);
+        drawHorse(p, iconPose, Palette::shirt(4), 0);
+    }
+    QRect box;
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                box |= QRect(x, y, 1, 1);
+    }
+    return QRectF(box.x() / double(zoom) - 10, box.y() / double(zoom) - 8, box.width() / double(zoom),
+                  box.height() / double(zoom));
+}
+
+} // namespace
+
+void drawIcon(QPainter &p, int side)
+{
+    // The horse fills the width of the square less a small margin and stands in its middle, so
+    // the corners stay transparent.
+    static const QRectF bounds = horseBounds();
+    const double margin = side / 32.0 * 0.5;
+    const double scale = (side - 2 * margin) / bounds.width();
+    p.save();
+    p.translate(side / 2.0, side / 2.0);
+    p.scale(scale, scale);
+    p.translate(-bounds.center());
+    drawHorse(p, iconPose, Palette::shirt(4), 0);
+    p.restore();
+}

@@ -1,0 +1,7 @@
+// icon.h: the window's icon, the horse with a rider in a red shirt on a transparent ground.
+#pragma once
+
+class QPainter;
+
+// Draws the icon into a square of `side` logical pixels.
+void drawIcon(QPainter &painter, int side);

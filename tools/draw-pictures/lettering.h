@@ -1,0 +1,25 @@
+// lettering.h: text as outlines, and the information panel's title and address pictures.
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// The faces the pictures are lettered in, from Debian's fonts-lobster and fonts-comfortaa.
+inline constexpr const char *scriptFamily = "Lobster Two";
+inline constexpr const char *buttonFamily = "Comfortaa";
+
+// The outline of `text` in a face; outlines carry no hinting, so they scale with the painter.
+QPainterPath textOutline(const QString &family, bool bold, bool italic, const QString &text);
+
+// `path` scaled to stand centred in `box`, as large as fits, but no taller than `maxHeight`.
+QPainterPath fitInto(const QPainterPath &path, const QRectF &box, double maxHeight = 1e9);
+
+void drawTitle(QPainter &painter);       // 151 x 44, transparent ground
+void drawWebAddress(QPainter &painter);  // 336 x 35
+void drawMailAddress(QPainter &painter); // 284 x 35
+
+inline const QString webAddress = QStringLiteral("www.ippodrom.example.org");
+inline const QString mailAddress = QStringLiteral("ippodrom@example.org");

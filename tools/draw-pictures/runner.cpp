@@ -1,0 +1,338 @@
+// runner.cpp: the galloping horse with its jockey, drawn from a small skeleton per pose.
+#include "runner.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <array>
+
+namespace {
+
+// Light-brown coat, darker on the far side, with a dark-brown mane, tail and outline.
+const QColor coatLight(218, 164, 100);
+const QColor coatDark(180, 120, 66);
+const QColor coatFar(156, 100, 54);
+const QColor hair(84, 46, 22);
+const QColor outline(70, 40, 20);
+const QColor hoof(44, 36, 32);
+const QColor skin(238, 196, 160);
+const QColor shorts(14, 14, 16);
+const QColor boot(30, 22, 18);
+
+struct Leg {
+    double upper; // angle of the upper segment from the vertical, degrees; positive points forward
+    double lower; // angle of the lower segment
+};
+
+struct Pose {
+    QPointF body;     // offset of the body from the standing place
+    double tilt;      // body rotation, degrees; negative lifts the forehand
+    double neck;      // rotation of neck and head about the base of the neck
+    Leg foreNear, foreFar, hindNear, hindFar;
+    QPointF tailTip;  // where the tail ends, in body coordinates
+};
+
+// The gallop, pose 1 to 5. Forelegs reach forward with positive angles, hind legs back with
+// negative ones; in the gathering poses the knees fold and the hooves come in under the belly.
+const std::array<Pose, poseCount> poses{{
+    {{0, 0}, 0, 0, {0, 0}, {2, 1}, {-8, 3}, {-5, 4}, {8, 48}},
+    {{0, 2}, 0, 7, {34, 36}, {24, 26}, {-34, -32}, {-24, -22}, {4, 40}},
+    {{0, 5}, 1, 12, {60, 52}, {50, 42}, {-56, -52}, {-46, -42}, {3.5, 32}},
+    {{0, 1}, -3, 5, {-12, -80}, {8, -40}, {30, -8}, {16, -24}, {4, 37}},
+    {{0, -1}, 0, -2, {-18, -6}, {-26, -10}, {24, 8}, {16, 4}, {6, 41}},
+}};
+
+// All cells of one element number show the same pose; the sizes differ by a few pixels.
+const std::array<std::array<QSize, 6>, 4> cellSizes{{
+    {{{83, 68}, {83, 68}, {84, 70}, {83, 67}, {85, 71}, {84, 70}}},
+    {{{83, 69}, {83, 69}, {84, 70}, {82, 64}, {81, 69}, {80, 68}}},
+    {{{81, 68}, {81, 68}, {82, 68}, {82, 65}, {81, 69}, {82, 69}}},
+    {{{82, 68}, {82, 68}, {82, 69}, {82, 65}, {82, 69}, {81, 68}}},
+}};
+
+// A gradient from `a` to `b` through light, middle (at `at`) and dark.
+QLinearGradient shade(QPointF a, QPointF b, const QColor &light, const QColor &middle, double at,
+                      const QColor &dark)
+{
+    QLinearGradient g(a, b);
+    g.setColorAt(0, light);
+    g.setColorAt(at, middle);
+    g.setColorAt(1, dark);
+    return g;
+}
+
+QPointF along(QPointF from, double degrees, double length)
+{
+    const double r = qDegreesToRadians(degrees);
+    return from + QPointF(std::sin(r), std::cos(r)) * length;
+}
+
+// A limb segment from a to b, wa wide at a and wb wide at b, with round ends.
+QPainterPath limb(QPointF a, QPointF b, double wa, double wb)
+{
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF n = len > 0 ? QPointF(-d.y() / len, d.x() / len) : QPointF(1, 0);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.moveTo(a + n * (wa / 2));
+    path.lineTo(b + n * (wb / 2));
+    path.lineTo(b - n * (wb / 2));
+    path.lineTo(a - n * (wa / 2));
+    path.closeSubpath();
+    path.addEllipse(a, wa / 2, wa / 2);
+    path.addEllipse(b, wb / 2, wb / 2);
+    return path.simplified();
+}
+
+struct LegShape {
+    QPainterPath leg;
+    QPainterPath hoof;
+};
+
+// A leg from its root on the body: forearm or gaskin, then cannon and pastern, then the hoof.
+LegShape legShape(QPointF root, const Leg &leg, bool fore)
+{
+    const double upperLength = fore ? 11.5 : 12.0;
+    const double lowerLength = fore ? 11.5 : 11.0;
+    const QPointF knee = along(root, leg.upper, upperLength);
+    const QPointF fetlock = along(knee, leg.lower, lowerLength);
+    LegShape shape;
+    shape.leg = limb(root, knee, fore ? 6.5 : 8.0, 3.6).united(limb(knee, fetlock, 3.4, 2.6));
+    // The hoof: a small wedge below the pastern, wider at the sole, leaning a little forward.
+    const double angle = leg.lower + (fore ? 10 : 6);
+    const double r = qDegreesToRadians(angle);
+    const QPointF dir(std::sin(r), std::cos(r));
+    const QPointF side(dir.y(), -dir.x());
+    const QPointF sole = fetlock + dir * 3.4;
+    QPolygonF wedge;
+    wedge << fetlock + side * 1.5 << sole + side * 2.3 << sole - side * 1.8 << fetlock - side * 1.3;
+    shape.hoof.addPolygon(wedge);
+    shape.hoof.closeSubpath();
+    return shape;
+}
+
+void paintWithOutline(QPainter &p, const QPainterPath &path, const QBrush &fill, double width = 1.4)
+{
+    p.strokePath(path, QPen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, fill);
+}
+
+// The barrel, hindquarters and chest in body coordinates (standing place, facing right).
+QPainterPath bodyPath()
+{
+    QPainterPath path;
+    path.moveTo(50, 24.5);                                  // withers
+    path.cubicTo(42, 26.5, 30, 26.5, 24, 24.5);             // back and loin
+    path.cubicTo(18, 23, 13.5, 26, 13.5, 31.5);             // croup round to the buttock
+    path.cubicTo(13.5, 37, 17, 40.5, 22, 41);               // thigh
+    path.cubicTo(30, 43.5, 42, 43.5, 50, 41.5);             // belly and girth
+    path.cubicTo(56, 40, 59.5, 35, 58, 29.5);               // chest
+    path.cubicTo(57, 26, 54, 24, 50, 24.5);
+    path.closeSubpath();
+    return path;
+}
+
+// Neck and head, rising to the right of the withers; the base of the neck is at (52, 30).
+QPainterPath neckAndHead()
+{
+    QPainterPath neck;
+    neck.moveTo(46, 27);
+    neck.cubicTo(50, 20, 54, 14, 59, 11.5);                 // crest
+    neck.lineTo(64, 14);
+    neck.cubicTo(62, 19, 61, 24, 58.5, 34);                 // throat down to the chest
+    neck.lineTo(50, 33);
+    neck.closeSubpath();
+
+    QPainterPath head;
+    head.moveTo(58.5, 11);                                  // poll
+    head.cubicTo(61, 9, 64, 10, 66, 12);                    // forehead
+    head.cubicTo(69, 14.5, 72.5, 17.5, 75, 20);             // face down to the nose
+    head.cubicTo(76.5, 21.5, 75.5, 24.5, 73, 24.5);         // muzzle
+    head.cubicTo(70.5, 24.5, 68.5, 23.5, 66, 22.5);         // chin and jaw
+    head.cubicTo(63, 21.5, 60.5, 19.5, 59, 17);
+    head.closeSubpath();
+
+    QPainterPath ear;
+    ear.moveTo(58.6, 12.5);
+    ear.lineTo(58.6, 6.8);
+    ear.lineTo(61.8, 11);
+    ear.closeSubpath();
+    return neck.united(head).united(ear);
+}
+
+// The mane along the crest, streaming back from the poll to the withers.
+QPainterPath manePath()
+{
+    QPainterPath mane;
+    mane.moveTo(59.5, 10.5);
+    mane.cubicTo(54, 12.5, 50, 17, 46.5, 24.5);
+    mane.lineTo(43.5, 25.5);
+    mane.cubicTo(45, 21, 46, 19.5, 47, 18.5);
+    mane.lineTo(45.5, 18.5);
+    mane.cubicTo(49, 13.5, 53, 10.5, 59.5, 10.5);
+    mane.closeSubpath();
+    QPainterPath forelock;
+    forelock.moveTo(60, 10.5);
+    forelock.cubicTo(62, 11, 63.5, 12.5, 64, 14.5);
+    forelock.lineTo(61.5, 13);
+    forelock.closeSubpath();
+    return mane.united(forelock);
+}
+
+// The tail from the croup to `tip`, full and a little wavy.
+QPainterPath tailPath(QPointF tip)
+{
+    const QPointF root(15, 27.5);
+    const QPointF mid = (root + tip) / 2 + QPointF(-2.5, -1.5);
+    QPainterPath tail;
+    tail.moveTo(root + QPointF(0.5, -1.8));
+    tail.quadTo(mid + QPointF(0, -2.5), tip + QPointF(0, -2.2));
+    tail.quadTo(tip + QPointF(-1.5, 0.5), tip + QPointF(1.2, 2.4));
+    tail.quadTo(mid + QPointF(2.5, 2.2), root + QPointF(1.5, 2.6));
+    tail.closeSubpath();
+    return tail;
+}
+
+// The jockey crouched over the withers: black shorts, boot, shirt, arms to the reins, cap.
+void drawJockey(QPainter &p, const QColor &shirt, QPointF reinEnd)
+{
+    const QPointF hip(40, 20.5), knee(47.5, 25.5), ankle(43.5, 32.5);
+    const QPointF shoulder(50.5, 13), elbow(52.5, 18.5), hand(58, 19.5);
+    const QPointF headCentre(55, 9.2);
+    const QColor shirtShade = shirt.darker(135);
+
+    // Reins first, so the hands hold them.
+    p.setPen(QPen(hair, 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(hand, reinEnd);
+
+    const QPainterPath thigh = limb(hip, knee, 6.0, 4.6);
+    const QPainterPath shin = limb(knee, ankle, 3.6, 3.0);
+    const QPainterPath torso = limb(hip + QPointF(-0.5, -1), shoulder, 7.4, 7.0);
+    const QPainterPath arm = limb(shoulder, elbow, 3.4, 3.0).united(limb(elbow, hand, 3.0, 2.6));
+    QPainterPath headPath;
+    headPath.addEllipse(headCentre, 3.3, 3.5);
+
+    for (const QPainterPath *part : std::initializer_list<const QPainterPath *>{&torso, &thigh, &shin, &headPath, &arm})
+        p.strokePath(*part, QPen(outline.darker(150), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+
+    p.fillPath(torso, shade({44, 10}, {48, 22}, shirt.lighter(118), shirt, 0.45, shirtShade));
+    p.fillPath(thigh, shorts);
+    p.fillPath(shin, boot);
+    p.fillPath(headPath, skin);
+    p.fillPath(arm, shirt);
+    // A white stripe round the boot top and the hand on the reins.
+    p.setPen(QPen(QColor(235, 235, 235), 1.0, Qt::SolidLine, Qt::FlatCap));
+    const QPointF cuff = knee + (ankle - knee) * 0.3;
+    p.drawLine(cuff + QPointF(-1.5, -0.6), cuff + QPointF(1.6, 0.7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin);
+    p.drawEllipse(hand, 1.4, 1.4);
+
+    // The cap in the shirt's colour, with its peak to the front and a white button.
+    QPainterPath cap;
+    cap.moveTo(51.6, 9.4);
+    cap.cubicTo(51.4, 5.0, 58.0, 4.2, 58.6, 8.4);
+    cap.lineTo(61.4, 9.0);
+    cap.lineTo(58.6, 9.8);
+    cap.closeSubpath();
+    p.strokePath(cap, QPen(outline.darker(150), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(cap, shirt);
+    p.setBrush(QColor(245, 245, 245));
+    p.drawEllipse(QPointF(55.0, 5.2), 0.9, 0.9);
+}
+
+} // namespace
+
+QSize cellSize(int horse, int element)
+{
+    return cellSizes.at(static_cast<std::size_t>(horse - 1)).at(static_cast<std::size_t>(element));
+}
+
+void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
+{
+    const Pose &pp = poses.at(static_cast<std::size_t>(pose - 1));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // Body coordinates: the standing horse; the pose moves and tilts it about its middle.
+    p.translate(2.5, 0);
+    p.translate(pp.body);
+    p.translate(36, 33);
+    p.rotate(pp.tilt);
+    p.translate(-36, -33);
+
+    // The legs hang from fixed points of the body; their angles are taken against the body.
+    const LegShape foreFar = legShape({48.5, 36}, pp.foreFar, true);
+    const LegShape hindFar = legShape({19.5, 35}, pp.hindFar, false);
+    const LegShape foreNear = legShape({52.5, 36.5}, pp.foreNear, true);
+    const LegShape hindNear = legShape({23.5, 35.5}, pp.hindNear, false);
+
+    // The far legs lie behind everything, a shade darker.
+    for (const LegShape *leg : {&foreFar, &hindFar}) {
+        paintWithOutline(p, leg->leg, coatFar);
+        paintWithOutline(p, leg->hoof, hoof, 1.0);
+    }
+
+    paintWithOutline(p, tailPath(pp.tailTip), hair, 1.0);
+
+    QTransform neckTurn;
+    neckTurn.translate(52, 30);
+    neckTurn.rotate(pp.neck);
+    neckTurn.translate(-52, -30);
+    const QPainterPath head = neckTurn.map(neckAndHead());
+    const QPainterPath body = bodyPath();
+
+    // One outline round body, head and near legs together, so that none is drawn across a joint.
+    const QPen silhouette(outline, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (const QPainterPath *part : {&body, &head, &foreNear.leg, &hindNear.leg})
+        p.strokePath(*part, silhouette);
+
+    const QLinearGradient coat = shade({0, 22}, {0, 43}, coatLight.lighter(106), coatLight, 0.55, coatDark);
+    p.fillPath(head, coat);
+    p.fillPath(body, coat);
+    QLinearGradient legCoat(QPointF(0, 34), QPointF(0, 60));
+    legCoat.setColorAt(0, coatLight);
+    legCoat.setColorAt(1, coatDark);
+    p.fillPath(foreNear.leg, legCoat);
+    p.fillPath(hindNear.leg, legCoat);
+    for (const LegShape *leg : {&foreNear, &hindNear})
+        paintWithOutline(p, leg->hoof, hoof, 1.0);
+
+    // Mane, eye and nostril turn with the head.
+    p.fillPath(neckTurn.map(manePath()), hair);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 12, 8));
+    p.drawEllipse(neckTurn.map(QPointF(66.0, 14.6)), 1.05, 1.05);
+    p.setBrush(outline);
+    p.drawEllipse(neckTurn.map(QPointF(73.6, 21.4)), 0.7, 0.6);
+
+    // Saddle cloth with the horse's number, and the saddle on it.
+    QPainterPath cloth;
+    cloth.addRoundedRect(QRectF(29.5, 24.5, 12.0, 10.5), 1.5, 1.5);
+    paintWithOutline(p, cloth, QColor(246, 246, 240), 1.0);
+    if (number > 0) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(10);
+        QPainterPath digits;
+        digits.addText(0, 0, font, QString::number(number));
+        const QRectF bounds = digits.boundingRect();
+        const double scale = 7.0 / bounds.height();
+        QTransform fit;
+        fit.translate(35.5, 30.0);
+        fit.scale(scale, scale);
+        fit.translate(-bounds.center().x(), -bounds.center().y());
+        p.fillPath(fit.map(digits), QColor(24, 24, 28));
+    }
+    QPainterPath saddle;
+    saddle.moveTo(35.5, 24.6);
+    saddle.cubicTo(37, 21.8, 43, 21.8, 45.5, 23.6);
+    saddle.lineTo(45.5, 25.4);
+    saddle.cubicTo(42, 24.8, 38, 25.2, 35.5, 25.6);
+    saddle.closeSubpath();
+    paintWithOutline(p, saddle, QColor(92, 52, 30), 0.8);
+
+    drawJockey(p, shirt, neckTurn.map(QPointF(71.5, 22.0)));
+    p.restore();
+}

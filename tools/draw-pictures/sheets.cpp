@@ -1,0 +1,92 @@
+// sheets.cpp: pictures for a person to review: the contact sheet and the race scene.
+#include "sheets.h"
+
+#include "catalogue.h"
+#include "palette.h"
+
+#include <QHash>
+#include <QPainter>
+
+namespace {
+
+QHash<QString, QImage> renderAll(int scale)
+{
+    QHash<QString, QImage> images;
+    for (const Picture &picture : allPictures())
+        images.insert(picture.name, render(picture, scale));
+    return images;
+}
+
+} // namespace
+
+QImage contactSheet()
+{
+    const QHash<QString, QImage> images = renderAll(1);
+    constexpr int zoom = 4, gap = 16, caption = 18;
+    const int width = 6 * (85 * zoom + gap) + gap;
+    const int height = 4 * (71 * zoom + caption + gap) + (256 + caption + gap) + 3 * (44 * 2 + gap) + 2 * gap;
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(236, 236, 232));
+    QPainter p(&sheet);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    p.setFont(font);
+    p.setPen(QColor(40, 40, 40));
+
+    int y = gap;
+    for (int horse = 1; horse <= 4; ++horse) {
+        int x = gap;
+        for (int element = 0; element <= 5; ++element) {
+            const QImage &cell = images.value(QStringLiteral("horse%1_%2").arg(horse).arg(element));
+            p.drawText(x, y + 13, QStringLiteral("horse%1_%2  %3 x %4").arg(horse).arg(element)
+                                      .arg(cell.width()).arg(cell.height()));
+            p.drawImage(QRect(x, y + caption, cell.width() * zoom, cell.height() * zoom), cell);
+            x += 85 * zoom + gap;
+        }
+        y += 71 * zoom + caption + gap;
+    }
+
+    // The icons on a checkerboard, so that their transparent ground shows.
+    int x = gap;
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        const QImage &icon = images.value(QStringLiteral("icon_%1").arg(side));
+        p.drawText(x, y + 13, QStringLiteral("icon_%1").arg(side));
+        for (int cy = 0; cy < side; cy += 8)
+            for (int cx = 0; cx < side; cx += 8)
+                p.fillRect(x + cx, y + caption + cy, 8, 8,
+                           ((cx + cy) / 8) % 2 ? QColor(200, 200, 200) : QColor(255, 255, 255));
+        p.drawImage(x, y + caption, icon);
+        x += side + gap * 2;
+    }
+    y += 256 + caption + gap;
+
+    // The panel pictures at 2x zoom, the title on the panel's blue as the game shows it.
+    for (const char *name : {"title", "web", "mail"}) {
+        const QImage &picture = images.value(QString::fromLatin1(name));
+        const QRect place(gap, y, picture.width() * 2, picture.height() * 2);
+        p.fillRect(place.adjusted(-8, -8, 8, 8), Palette::panelBlue());
+        p.drawImage(place, picture);
+        p.drawText(place.right() + 20, y + 20, QString::fromLatin1(name));
+        y += 44 * 2 + gap;
+    }
+    return sheet;
+}
+
+QImage raceScene(int scale)
+{
+    const QHash<QString, QImage> images = renderAll(scale);
+    QImage scene = images.value(QStringLiteral("background")).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&scene);
+    // Runner tops in pixels; the lanes are 72 pixels apart and the start is 8 pixels from the left.
+    const int tops[] = {248, 320, 392, 464};
+    for (int horse = 1; horse <= 4; ++horse) {
+        const int top = tops[horse - 1] * scale;
+        p.drawImage(8 * scale, top, images.value(QStringLiteral("horse%1_0").arg(horse)));
+        // Further down the lane, the five cells one after another, as a tick shows them.
+        for (int element = 1; element <= 5; ++element) {
+            const int left = (150 + element * 110 + horse * 12) * scale;
+            p.drawImage(left, top, images.value(QStringLiteral("horse%1_%2").arg(horse).arg(element)));
+        }
+    }
+    return scene;
+}

@@ -1,0 +1,11 @@
+// sheets.h: pictures for a person to review: the contact sheet and the race scene.
+#pragma once
+
+#include <QImage>
+
+// Every runner cell at 4x zoom, a row per horse, then the icon sizes and the panel pictures.
+QImage contactSheet();
+
+// The background with the four runners at the start and a few cells further down the track,
+// as the window shows them, at `scale` 1 or 2.
+QImage raceScene(int scale);
