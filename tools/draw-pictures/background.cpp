@@ -125,6 +125,7 @@ void drawSky(QPainter &p)
     };
     for (const auto &c : clouds) {
         QPainterPath cloud;
+        cloud.setFillRule(Qt::WindingFill); // the puffs overlap; their union is the cloud
         cloud.addEllipse(QPointF(c.x, c.y), c.w * 0.30, c.w * 0.13);
         cloud.addEllipse(QPointF(c.x - c.w * 0.22, c.y + 2), c.w * 0.20, c.w * 0.10);
         cloud.addEllipse(QPointF(c.x + c.w * 0.24, c.y + 2), c.w * 0.22, c.w * 0.10);

@@ -38,7 +38,7 @@ struct Pose {
 const std::array<Pose, poseCount> poses{{
     {{0, 0}, 0, 0, {0, 0}, {2, 1}, {-8, 3}, {-5, 4}, {8, 48}},
     {{0, 2}, 0, 7, {34, 36}, {24, 26}, {-34, -32}, {-24, -22}, {4, 40}},
-    {{0, 5}, 1, 12, {60, 52}, {50, 42}, {-56, -52}, {-46, -42}, {3.5, 32}},
+    {{0, 5}, 1, 9, {60, 52}, {50, 42}, {-56, -52}, {-46, -42}, {3.5, 32}},
     {{0, 1}, -3, 5, {-12, -80}, {8, -40}, {30, -8}, {16, -24}, {4, 37}},
     {{0, -1}, 0, -2, {-18, -6}, {-26, -10}, {24, 8}, {16, 4}, {6, 41}},
 }};
@@ -138,26 +138,26 @@ QPainterPath bodyPath()
 QPainterPath neckAndHead()
 {
     QPainterPath neck;
-    neck.moveTo(46, 27);
-    neck.cubicTo(50, 20, 54, 14, 59, 11.5);                 // crest
-    neck.lineTo(64, 14);
-    neck.cubicTo(62, 19, 61, 24, 58.5, 34);                 // throat down to the chest
-    neck.lineTo(50, 33);
+    neck.moveTo(45, 27);
+    neck.cubicTo(49, 19, 54, 11.5, 60, 8.5);                // crest
+    neck.lineTo(65.5, 13);
+    neck.cubicTo(63, 19, 62, 26, 59, 35);                   // throat down to the chest
+    neck.lineTo(49, 33);
     neck.closeSubpath();
 
     QPainterPath head;
-    head.moveTo(58.5, 11);                                  // poll
-    head.cubicTo(61, 9, 64, 10, 66, 12);                    // forehead
-    head.cubicTo(69, 14.5, 72.5, 17.5, 75, 20);             // face down to the nose
-    head.cubicTo(76.5, 21.5, 75.5, 24.5, 73, 24.5);         // muzzle
-    head.cubicTo(70.5, 24.5, 68.5, 23.5, 66, 22.5);         // chin and jaw
-    head.cubicTo(63, 21.5, 60.5, 19.5, 59, 17);
+    head.moveTo(59.5, 8.5);                                 // poll
+    head.cubicTo(62, 6, 65.5, 7, 67.5, 9.5);                // forehead
+    head.cubicTo(70.5, 12.5, 73.5, 15.5, 75.8, 18.2);       // face down to the nose
+    head.cubicTo(77.6, 20.2, 76.6, 23.6, 73.6, 23.4);       // muzzle
+    head.cubicTo(71.5, 23.2, 69.5, 22.2, 67, 21);           // chin and jaw
+    head.cubicTo(63.5, 19.6, 61, 17, 60, 13.5);
     head.closeSubpath();
 
     QPainterPath ear;
-    ear.moveTo(58.6, 12.5);
-    ear.lineTo(58.6, 6.8);
-    ear.lineTo(61.8, 11);
+    ear.moveTo(59.6, 9.5);
+    ear.lineTo(59.8, 3.6);
+    ear.lineTo(63.0, 8.0);
     ear.closeSubpath();
     return neck.united(head).united(ear);
 }
@@ -166,17 +166,17 @@ QPainterPath neckAndHead()
 QPainterPath manePath()
 {
     QPainterPath mane;
-    mane.moveTo(59.5, 10.5);
-    mane.cubicTo(54, 12.5, 50, 17, 46.5, 24.5);
-    mane.lineTo(43.5, 25.5);
-    mane.cubicTo(45, 21, 46, 19.5, 47, 18.5);
-    mane.lineTo(45.5, 18.5);
-    mane.cubicTo(49, 13.5, 53, 10.5, 59.5, 10.5);
+    mane.moveTo(60.5, 7.5);
+    mane.cubicTo(54, 10, 49.5, 16, 46, 24.5);
+    mane.lineTo(42.5, 25.5);
+    mane.cubicTo(44, 21, 45, 19, 46, 17.5);
+    mane.lineTo(44.2, 17.8);
+    mane.cubicTo(48, 12, 53, 8, 60.5, 7.5);
     mane.closeSubpath();
     QPainterPath forelock;
-    forelock.moveTo(60, 10.5);
-    forelock.cubicTo(62, 11, 63.5, 12.5, 64, 14.5);
-    forelock.lineTo(61.5, 13);
+    forelock.moveTo(61, 7.8);
+    forelock.cubicTo(63.5, 8.2, 65.2, 9.6, 66, 12);
+    forelock.lineTo(62.8, 10.4);
     forelock.closeSubpath();
     return mane.united(forelock);
 }
@@ -198,9 +198,9 @@ QPainterPath tailPath(QPointF tip)
 // The jockey crouched over the withers: black shorts, boot, shirt, arms to the reins, cap.
 void drawJockey(QPainter &p, const QColor &shirt, QPointF reinEnd)
 {
-    const QPointF hip(40, 20.5), knee(47.5, 25.5), ankle(43.5, 32.5);
-    const QPointF shoulder(50.5, 13), elbow(52.5, 18.5), hand(58, 19.5);
-    const QPointF headCentre(55, 9.2);
+    const QPointF hip(38, 20.5), knee(45.5, 25.5), ankle(41.5, 32.5);
+    const QPointF shoulder(48, 13), elbow(50.5, 18.5), hand(56, 19.5);
+    const QPointF headCentre(52.3, 9.2);
     const QColor shirtShade = shirt.darker(135);
 
     // Reins first, so the hands hold them.
@@ -217,7 +217,7 @@ void drawJockey(QPainter &p, const QColor &shirt, QPointF reinEnd)
     for (const QPainterPath *part : std::initializer_list<const QPainterPath *>{&torso, &thigh, &shin, &headPath, &arm})
         p.strokePath(*part, QPen(outline.darker(150), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
-    p.fillPath(torso, shade({44, 10}, {48, 22}, shirt.lighter(118), shirt, 0.45, shirtShade));
+    p.fillPath(torso, shade({42, 10}, {46, 22}, shirt.lighter(118), shirt, 0.45, shirtShade));
     p.fillPath(thigh, shorts);
     p.fillPath(shin, boot);
     p.fillPath(headPath, skin);
@@ -232,15 +232,15 @@ void drawJockey(QPainter &p, const QColor &shirt, QPointF reinEnd)
 
     // The cap in the shirt's colour, with its peak to the front and a white button.
     QPainterPath cap;
-    cap.moveTo(51.6, 9.4);
-    cap.cubicTo(51.4, 5.0, 58.0, 4.2, 58.6, 8.4);
-    cap.lineTo(61.4, 9.0);
-    cap.lineTo(58.6, 9.8);
+    cap.moveTo(48.9, 9.4);
+    cap.cubicTo(48.7, 5.0, 55.3, 4.2, 55.9, 8.4);
+    cap.lineTo(58.7, 9.0);
+    cap.lineTo(55.9, 9.8);
     cap.closeSubpath();
     p.strokePath(cap, QPen(outline.darker(150), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(cap, shirt);
     p.setBrush(QColor(245, 245, 245));
-    p.drawEllipse(QPointF(55.0, 5.2), 0.9, 0.9);
+    p.drawEllipse(QPointF(52.3, 5.2), 0.9, 0.9);
 }
 
 } // namespace
@@ -256,7 +256,11 @@ void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // Body coordinates: the standing horse; the pose moves and tilts it about its middle.
-    p.translate(2.5, 0);
+    // The figure is drawn a little under its design size, so every pose keeps two clear pixels
+    // of ground to the edges of the smallest cell.
+    p.translate(2.5 + 40, 36.5);
+    p.scale(0.96, 0.96);
+    p.translate(-40, -36);
     p.translate(pp.body);
     p.translate(36, 33);
     p.rotate(pp.tilt);
@@ -288,7 +292,7 @@ void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
     for (const QPainterPath *part : {&body, &head, &foreNear.leg, &hindNear.leg})
         p.strokePath(*part, silhouette);
 
-    const QLinearGradient coat = shade({0, 22}, {0, 43}, coatLight.lighter(106), coatLight, 0.55, coatDark);
+    const QLinearGradient coat = shade({0, 8}, {0, 43}, coatLight.lighter(106), coatLight, 0.55, coatDark);
     p.fillPath(head, coat);
     p.fillPath(body, coat);
     QLinearGradient legCoat(QPointF(0, 34), QPointF(0, 60));
@@ -303,13 +307,13 @@ void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
     p.fillPath(neckTurn.map(manePath()), hair);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 12, 8));
-    p.drawEllipse(neckTurn.map(QPointF(66.0, 14.6)), 1.05, 1.05);
+    p.drawEllipse(neckTurn.map(QPointF(67.2, 12.6)), 1.1, 1.1);
     p.setBrush(outline);
-    p.drawEllipse(neckTurn.map(QPointF(73.6, 21.4)), 0.7, 0.6);
+    p.drawEllipse(neckTurn.map(QPointF(75.0, 20.2)), 0.75, 0.65);
 
     // Saddle cloth with the horse's number, and the saddle on it.
     QPainterPath cloth;
-    cloth.addRoundedRect(QRectF(29.5, 24.5, 12.0, 10.5), 1.5, 1.5);
+    cloth.addRoundedRect(QRectF(28.0, 24.6, 12.0, 10.5), 1.5, 1.5);
     paintWithOutline(p, cloth, QColor(246, 246, 240), 1.0);
     if (number > 0) {
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -320,19 +324,19 @@ void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
         const QRectF bounds = digits.boundingRect();
         const double scale = 7.0 / bounds.height();
         QTransform fit;
-        fit.translate(35.5, 30.0);
+        fit.translate(34.0, 30.1);
         fit.scale(scale, scale);
         fit.translate(-bounds.center().x(), -bounds.center().y());
         p.fillPath(fit.map(digits), QColor(24, 24, 28));
     }
     QPainterPath saddle;
-    saddle.moveTo(35.5, 24.6);
-    saddle.cubicTo(37, 21.8, 43, 21.8, 45.5, 23.6);
-    saddle.lineTo(45.5, 25.4);
-    saddle.cubicTo(42, 24.8, 38, 25.2, 35.5, 25.6);
+    saddle.moveTo(33.5, 24.8);
+    saddle.cubicTo(35, 22, 41, 22, 43.5, 23.8);
+    saddle.lineTo(43.5, 25.6);
+    saddle.cubicTo(40, 25, 36, 25.4, 33.5, 25.8);
     saddle.closeSubpath();
     paintWithOutline(p, saddle, QColor(92, 52, 30), 0.8);
 
-    drawJockey(p, shirt, neckTurn.map(QPointF(71.5, 22.0)));
+    drawJockey(p, shirt, neckTurn.map(QPointF(72.5, 21.8)));
     p.restore();
 }
