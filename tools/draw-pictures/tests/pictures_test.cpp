@@ -1,9 +1,9 @@
 // pictures_test.cpp: the committed pictures have what the game relies on, and the build embeds them.
 #include "catalogue.h"
+#include "committed.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -45,17 +45,6 @@ const Expected expectedPictures[] = {
     {"mail", 284, 35, Ground::Opaque},
 };
 
-QString fileAt(const QString &name, int scale)
-{
-    return QStringLiteral(IPPODROM_ASSETS_DIR "/") + name
-        + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
-}
-
-QImage committed(const QString &name, int scale)
-{
-    return QImage(fileAt(name, scale)).convertToFormat(QImage::Format_ARGB32);
-}
-
 QImage cell(int horse, int element, int scale)
 {
     return committed(QStringLiteral("horse%1_%2").arg(horse).arg(element), scale);
@@ -69,7 +58,7 @@ TEST(PictureFiles, EveryPictureHasItsSizeAndGroundAtBothScales)
         for (int scale : scales) {
             SCOPED_TRACE(testing::Message() << e.name << " at " << scale << "x");
             const QImage image = committed(QString::fromLatin1(e.name), scale);
-            ASSERT_FALSE(image.isNull()) << "cannot read " << qPrintable(fileAt(e.name, scale));
+            ASSERT_FALSE(image.isNull()) << "cannot read " << qPrintable(committedPath(e.name, scale));
             EXPECT_EQ(image.width(), e.width * scale);
             EXPECT_EQ(image.height(), e.height * scale);
 
@@ -282,19 +271,16 @@ TEST(TrackGround, EmptyLayerIsExactGroundAndCoveredPixelsNeverAre)
     EXPECT_EQ(layOnTrackGround(layer).pixel(1, 0), qRgb(218, 164, 100));
 }
 
-// What a program that links ippodrom_assets gets: every picture under ":/pictures/", with no
-// Q_INIT_RESOURCE, identical to the committed file.
+// What a program that links ippodrom_assets, here through a static library, gets: every picture
+// under ":/pictures/", with no Q_INIT_RESOURCE, identical to the committed file.
 TEST(EmbeddedPictures, EveryFileLoadsFromTheResourcesOfTheProgram)
 {
     for (const Expected &e : expectedPictures)
         for (int scale : scales) {
-            const QString file = QString::fromLatin1(e.name)
-                + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
-            SCOPED_TRACE(qPrintable(file));
-            ASSERT_TRUE(QFile::exists(QStringLiteral(":/pictures/") + file));
-            const QImage embedded = QImage(QStringLiteral(":/pictures/") + file)
-                                        .convertToFormat(QImage::Format_ARGB32);
-            EXPECT_TRUE(embedded == committed(QString::fromLatin1(e.name), scale));
+            SCOPED_TRACE(testing::Message() << e.name << " at " << scale << "x");
+            const QImage picture = embedded(QString::fromLatin1(e.name), scale);
+            ASSERT_FALSE(picture.isNull()) << "not among the program's resources";
+            EXPECT_TRUE(picture == committed(QString::fromLatin1(e.name), scale));
         }
 }
 
