@@ -1,0 +1,19 @@
+// caption_label.h: a Label control: fixed size, wraps at blanks, shows only the lines that fit whole.
+#pragma once
+
+#include <QLabel>
+
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The lines below the label's lower edge are not shown, not even in part: the bottom margin
+    // leaves room for whole lines only, and QLabel clips its text to what is left.
+    void fitWholeLines();
+};

@@ -1,0 +1,16 @@
+// game_fonts.h: the game's text faces, at pixel sizes so that the layout does not follow the screen's DPI.
+#pragma once
+
+#include <QFont>
+
+// Makes the embedded Liberation Sans faces known to Qt; call once after the QApplication exists.
+void registerGameFonts();
+
+// "MS Sans Serif" where a system has it, otherwise Liberation Sans, which has its metrics.
+// Sizes are pixels at 96 dpi: 8 pt is 11 px, 9.75 pt is 13 px, 13.5 pt is 18 px.
+QFont gameFont(int pixelSize, bool bold = false);
+
+constexpr int kDefaultFontPixels = 11;  // the window's default 8 pt
+constexpr int kRulesFontPixels = 13;    // Label4, 9.75 pt
+constexpr int kWinnerFontPixels = 18;   // Label1, 13.5 pt bold
+constexpr int kGameFontStretch = 95;    // per cent of the face's normal width

@@ -1,0 +1,38 @@
+// hot_spot.cpp: press and release tracking of a hot spot; it paints nothing.
+#include "hot_spot.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+HotSpot::HotSpot(const QString& toolTip, QWidget* parent) : QWidget(parent) {
+    setToolTip(toolTip);
+    setAccessibleName(toolTip.trimmed());
+}
+
+void HotSpot::mousePressEvent(QMouseEvent* event) {
+    m_pressed |= event->button();
+    m_doubleClick = false;
+    event->accept();
+}
+
+void HotSpot::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_pressed |= event->button();
+    m_doubleClick = true;
+    event->accept();
+}
+
+void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    event->accept();
+    if (!(m_pressed & button)) return;
+    m_pressed &= ~button;
+    const bool click = button == Qt::LeftButton && !m_doubleClick && rect().contains(event->position().toPoint());
+    emit mouseUp(button);
+    if (click) emit clicked();
+}
+
+// A hot spot disabled while a button is down must not raise that button's release later.
+void HotSpot::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) m_pressed = {};
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,18 @@
+// main.cpp: the game's executable: the application, the window, and the event loop.
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "form1.h"
+#include "game_fonts.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));
+    registerGameFonts();
+
+    Form1 form;
+    QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
+    form.showGame();
+    return app.exec();
+}

@@ -1,0 +1,38 @@
+// name_list.cpp: telling a choice from the list apart from typed text.
+#include "name_list.h"
+
+#include <QLineEdit>
+
+NameList::NameList(QWidget* parent) : QComboBox(parent) {
+    auto* field = new QLineEdit(this);
+    // Slots run in the order they were connected: this one before the combo's own handler of
+    // editingFinished, the one after setLineEdit below after it.
+    connect(field, &QLineEdit::editingFinished, this, [this, field] {
+        m_editingFinishes = true;
+        m_indexBeforeEditing = currentIndex();
+        m_textBeforeEditing = field->text();
+    });
+    setEditable(true);
+    setLineEdit(field);
+    connect(field, &QLineEdit::editingFinished, this, [this] {
+        m_editingFinishes = false;
+        if (currentIndex() == m_indexBeforeEditing) return;
+        setCurrentIndex(m_indexBeforeEditing);
+        setEditText(m_textBeforeEditing);
+    });
+    // Typed text never becomes an entry, and no inline completion turns typing into a name.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setDuplicatesEnabled(true);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!m_editingFinishes) emit picked(index);
+    });
+}
+
+void NameList::appendName(const QString& name) {
+    const int index = currentIndex();
+    const QString text = currentText();
+    addItem(name);
+    if (currentIndex() != index) setCurrentIndex(index);
+    setEditText(text);
+}

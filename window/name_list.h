@@ -1,0 +1,25 @@
+// name_list.h: the stakes panel's drop-down of player names: typing into it never chooses a name.
+#pragma once
+
+#include <QComboBox>
+
+class NameList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit NameList(QWidget* parent);
+
+    // Appends an entry and leaves the text field and the chosen entry as they were (the first
+    // entry of an empty editable combo would otherwise become current and fill the field).
+    void appendName(const QString& name);
+
+signals:
+    // An entry chosen from the list with the mouse, the arrow keys or the wheel.
+    void picked(int index);
+
+private:
+    // QComboBox also "activates" the entry equal to the typed text when editing finishes (Enter,
+    // or the focus leaving the field). That is typing, not choosing: it is undone, not reported.
+    bool m_editingFinishes = false;
+    int m_indexBeforeEditing = -1;
+    QString m_textBeforeEditing;
+};

@@ -1,0 +1,22 @@
+// picture.h: an Image control: shows one picture at its natural size and takes the picture's size.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent);
+
+    // The widget becomes the picture's size, keeping its left and top edges. An opaque picture
+    // paints its whole rectangle, so nothing below it is painted first (the runners on every tick).
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+};
