@@ -1,0 +1,45 @@
+#!/bin/sh
+# check-deb.sh: makes the .deb from a build with CPack and checks its control fields and contents.
+# Usage: check-deb.sh BUILD_DIR EXPECTED_FILES
+# EXPECTED_FILES lists, one a line and relative to the prefix /usr, every file the package must hold.
+set -eu
+build=$1 expected=$2
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+    { cat "$out/cpack.log" >&2; echo "FAIL: cpack failed" >&2; exit 1; }
+deb=$(find "$out" -maxdepth 1 -name '*.deb')
+[ "$(echo "$deb" | wc -w)" -eq 1 ] || { echo "FAIL: cpack made no single .deb: $deb" >&2; exit 1; }
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = ippodrom ] || fail "Package is '$(field Package)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is '$version'"
+
+# dpkg-shlibdeps worked the dependencies out from the binary: the C library and Qt's Widgets, at least.
+depends=$(field Depends)
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    echo "$depends" | tr ',' '\n' | grep -q "^ *$lib\( \|$\)" || fail "Depends lacks $lib: $depends"
+done
+
+# Exactly the game's files, under /usr.
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | LC_ALL=C sort >"$out/found"
+LC_ALL=C sort "$expected" >"$out/wanted"
+if ! cmp -s "$out/wanted" "$out/found"; then
+    fail "package contents differ from the expected files (- expected, + packaged):"
+    diff -u "$out/wanted" "$out/found" | tail -n +3 >&2 || true
+fi
+
+# The packaged binary is stripped: the debugging symbols stay in the build.
+dpkg-deb -x "$deb" "$out/root"
+file -b "$out/root/usr/bin/ippodrom" | grep -q ', stripped' || fail "the packaged binary is not stripped"
+
+[ "$failed" -eq 0 ] || exit 1
+echo "$(basename "$deb"): $(wc -l <"$out/found") files; Depends: $depends"

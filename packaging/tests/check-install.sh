@@ -1,0 +1,69 @@
+#!/bin/sh
+# check-install.sh: installs a build into a scratch DESTDIR and checks what a desktop would find there.
+# Usage: check-install.sh BUILD_DIR EXPECTED_FILES
+# EXPECTED_FILES lists, one a line and relative to the prefix, every file the install must hold.
+set -eu
+build=$1 expected=$2
+id=org.example.Ippodrom
+
+dest=$(mktemp -d)
+trap 'rm -rf "$dest"' EXIT
+DESTDIR=$dest cmake --install "$build" --prefix /usr >"$dest.log" 2>&1 || { cat "$dest.log" >&2; rm -f "$dest.log"; exit 1; }
+rm -f "$dest.log"
+root=$dest/usr
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+# Exactly the expected files: nothing missing, nothing that another part of the build let slip in.
+(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort) >"$dest/found"
+LC_ALL=C sort "$expected" >"$dest/wanted"
+if ! cmp -s "$dest/wanted" "$dest/found"; then
+    fail "installed files differ from the expected ones (- expected, + installed):"
+    diff -u "$dest/wanted" "$dest/found" | tail -n +3 >&2 || true
+fi
+
+# Each icon is a PNG of the size its folder names (twice that in the @2 folders).
+for icon in "$root"/share/icons/hicolor/*/apps/$id.png; do
+    [ -e "$icon" ] || continue
+    dir=$(basename "$(dirname "$(dirname "$icon")")")
+    size=${dir%%x*}
+    case $dir in *@2) size=$((size * 2)) ;; esac
+    got=$(identify -format '%m %wx%h' "$icon" 2>/dev/null || echo unreadable)
+    [ "$got" = "PNG ${size}x${size}" ] || fail "$dir icon is $got, not PNG ${size}x${size}"
+done
+
+# The pieces name each other: the desktop entry's icon and command, the metainfo's launchable.
+desktop=$root/share/applications/$id.desktop
+if [ -e "$desktop" ]; then
+    icon=$(sed -n 's/^Icon=//p' "$desktop")
+    [ -e "$root/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "Icon=$icon names no installed icon"
+    exec=$(sed -n 's/^Exec=//p' "$desktop" | cut -d' ' -f1)
+    if [ -n "$(grep '^bin/' "$expected" || true)" ]; then
+        [ -x "$root/bin/$exec" ] || fail "Exec=$exec names no installed program"
+    fi
+fi
+metainfo=$root/share/metainfo/$id.metainfo.xml
+if [ -e "$metainfo" ]; then
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $id.desktop"
+    # AppStream's own look at the installed tree: metainfo, desktop entry and icons together.
+    appstreamcli validate-tree --no-net "$root/.." >"$dest/tree" 2>&1 || { fail "appstreamcli validate-tree:"; cat "$dest/tree" >&2; }
+fi
+
+# The manual page decompresses and mandb can read its NAME line.
+man=$root/share/man/man6/ippodrom.6.gz
+if [ -e "$man" ]; then
+    gzip -t "$man" || fail "the manual page is not a sound gzip file"
+    lexgrog "$man" >/dev/null 2>&1 || fail "mandb cannot read the manual page's NAME line"
+fi
+
+# The installed binary must not lean on the build tree.
+binary=$root/bin/ippodrom
+if [ -e "$binary" ]; then
+    if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
+        fail "the installed binary still searches the build folder for libraries"
+    fi
+fi
+
+[ "$failed" -eq 0 ] || exit 1
+echo "installed $(wc -l <"$dest/found") files, as expected"

@@ -1,0 +1,91 @@
+#!/bin/sh
+# first-frame.sh: installs a build into a scratch DESTDIR, starts the installed game on an X display of
+# its own and waits until the game's window shows a painted frame; the frame is kept as SCREENSHOT.
+# Usage: first-frame.sh BUILD_DIR SCREENSHOT
+set -eu
+build=$1 shot=$2
+# A painted scene has hundreds of colours; an unpainted or blank window has one or a few.
+minColours=64
+# The layout is 794 by 600 pixels; the window fills the screen.
+minWidth=794 minHeight=600
+
+dest=$(mktemp -d)
+game="" xvfb=""
+cleanup() {
+    [ -z "$game" ] || kill "$game" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$dest"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    for log in game xvfb; do
+        [ -s "$dest/$log.log" ] && { echo "--- $log output:" >&2; tail -n 30 "$dest/$log.log" >&2; }
+    done
+    exit 1
+}
+
+DESTDIR=$dest/root cmake --install "$build" --prefix /usr >"$dest/install.log" 2>&1 ||
+    { cat "$dest/install.log" >&2; fail "the install failed"; }
+binary=$dest/root/usr/bin/ippodrom
+[ -x "$binary" ] || fail "the install holds no usr/bin/ippodrom"
+
+# Xvfb picks a free display and writes its number to fd 3, so parallel tests never collide.
+# -wr: a white root window, so the screen behind a black window is not black too.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3>"$dest/display" >"$dest/xvfb.log" 2>&1 &
+xvfb=$!
+i=0
+until [ -s "$dest/display" ]; do
+    i=$((i + 1))
+    [ "$i" -le 100 ] || fail "Xvfb did not start"
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended"
+    sleep 0.1
+done
+DISPLAY=:$(head -n 1 "$dest/display")
+export DISPLAY
+
+# The desktop session's bits the game would look for, quietly absent; the X platform whatever the
+# caller's environment says.
+mkdir -m 700 "$dest/runtime"
+start=$(date +%s%N)
+env -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$dest/runtime" \
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb \
+    "$binary" >"$dest/game.log" 2>&1 &
+game=$!
+
+# The game's own window: a viewable top-level window whose _NET_WM_PID is the game's process.
+gameWindow() {
+    for w in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $game\$" || continue
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+        echo "$w"
+        return 0
+    done
+    return 1
+}
+
+last="no window of the game"
+deadline=$(($(date +%s) + 30))
+while :; do
+    [ "$(date +%s)" -le "$deadline" ] || fail "no painted frame within 30 s: $last"
+    kill -0 "$game" 2>/dev/null || { game=""; fail "the game ended before it painted a frame"; }
+    sleep 0.2
+    w=$(gameWindow) || continue
+    width=$(xwininfo -id "$w" | sed -n 's/^ *Width: //p')
+    height=$(xwininfo -id "$w" | sed -n 's/^ *Height: //p')
+    if [ "$width" -lt "$minWidth" ] || [ "$height" -lt "$minHeight" ]; then
+        last="window $w is only ${width}x$height"
+        continue
+    fi
+    import -silent -window "$w" "png:$dest/frame.png" 2>/dev/null || { last="window $w could not be read"; continue; }
+    colours=$(identify -format '%k' "$dest/frame.png")
+    if [ "$colours" -lt "$minColours" ]; then
+        last="window $w shows only $colours colours"
+        continue
+    fi
+    break
+done
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+cp "$dest/frame.png" "$shot"
+echo "window $w, ${width}x$height, painted with $colours colours within $elapsed ms of the start; frame in $shot"

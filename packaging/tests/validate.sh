@@ -1,0 +1,37 @@
+#!/bin/sh
+# validate.sh: checks a desktop entry, AppStream metainfo or manual page as strictly as its tool allows.
+# Usage: validate.sh desktop|metainfo|manpage FILE
+# Any remark fails, not only errors: a hint left today is a rejection by a software centre tomorrow.
+set -eu
+kind=$1 file=$2
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+
+status=0
+case $kind in
+desktop)
+    # desktop-file-validate prints warnings and hints but exits 0 for them.
+    desktop-file-validate "$file" >"$out" 2>&1 || status=$? ;;
+metainfo)
+    # --strict turns warnings and infos into a failure; pedantic remarks (the capitals in a
+    # reverse-DNS id) stay remarks.
+    appstreamcli validate --no-net --strict "$file" >"$out" 2>&1 || status=$?
+    grep -v -e '^$' -e '^✔ Validation was successful' "$out" >"$out.rest" || true
+    mv "$out.rest" "$out" ;;
+manpage)
+    # groff's warnings, all of them, on a run that formats and discards the page (-k: the page is UTF-8).
+    LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$file" >"$out" 2>&1 || status=$?
+    # mandb reads the NAME line; a page it cannot read never reaches whatis or apropos.
+    lexgrog "$file" >>"$out.lex" 2>&1 || { cat "$out.lex" >>"$out"; status=1; }
+    rm -f "$out.lex" ;;
+*)
+    echo "unknown kind: $kind" >&2
+    exit 2 ;;
+esac
+
+if [ "$status" -ne 0 ] || [ -s "$out" ]; then
+    echo "$file: $kind check failed (exit $status):" >&2
+    cat "$out" >&2
+    exit 1
+fi
+echo "$file: valid $kind"
