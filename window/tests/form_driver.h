@@ -1,0 +1,94 @@
+// form_driver.h: a shown Form1 and the real mouse and key events the window tests send it.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+#include "form1.h"
+#include "game/text.h"
+
+// The window as a player gets it: shown over the screen and active, with a fixed seed.
+class FormDriver {
+public:
+    explicit FormDriver(uint64_t seed = 1) : m_form(std::make_unique<Form1>(seed)) {
+        m_form->showGame();
+        if (!QTest::qWaitForWindowExposed(m_form.get()) || !QTest::qWaitForWindowActive(m_form.get()))
+            qFatal("the window was not shown");
+    }
+
+    Form1& form() { return *m_form; }
+    const game::GameState& state() const { return m_form->game().state(); }
+
+    template <typename T = QWidget>
+    T* find(const QString& name) const {
+        auto* found = m_form->findChild<T*>(name);
+        if (!found) qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    QString caption(const QString& labelName) const { return find<QLabel>(labelName)->text(); }
+
+    // The centre of a control, in the window's coordinates.
+    QPoint centreOf(const QString& name) const {
+        const QWidget* control = find(name);
+        return control->mapTo(m_form.get(), control->rect().center());
+    }
+
+    // Mouse events go to the window, as the platform sends them: the widget that got the press
+    // gets the release too (QTest's QWidget overloads would hand the release to the widget named).
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(m_form->windowHandle(), button, {}, at);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(m_form->windowHandle(), button, {}, at);
+    }
+    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint at = centreOf(name);
+        press(at, button);
+        release(at, button);
+    }
+
+    // Keys go where the player's keys go: to the widget that has the focus.
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void key(Qt::Key key) {
+        QWidget* target = focused();
+        if (!target) qFatal("nothing has the keyboard focus");
+        QTest::keyClick(target, key);
+    }
+    // Character by character with its text (QTest::keyClicks keeps only Latin-1 characters).
+    void type(const QString& text) {
+        QWidget* target = focused();
+        if (!target) qFatal("nothing has the keyboard focus");
+        for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+
+    // Registration through the panel: open it, replace the name box's text, press Ok.
+    void registerPlayer(const QString& name) {
+        click(QStringLiteral("reg_i(0)"));
+        find(QStringLiteral("reg_text1"))->setFocus();
+        QTest::keySequence(focused(), QKeySequence::SelectAll);
+        type(name);
+        click(QStringLiteral("reg_command2"));
+    }
+
+    // Steps the race by calling the timer's slot, as its ticks would, until the timer stops.
+    int runRaceToEnd() {
+        auto* timer = find<QTimer>(QStringLiteral("Timer1"));
+        int ticks = 0;
+        while (timer->isActive() && ticks < 1000) {
+            m_form->Timer1_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+private:
+    std::unique_ptr<Form1> m_form;
+};
+
+inline QString fromGame(const game::Text& text) { return QString::fromStdU16String(text); }

@@ -1,0 +1,320 @@
+// window_controls_test.cpp: Form1's controls as the game lays them out, their stacking, labels and pictures.
+#include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "caption_label.h"
+#include "form_driver.h"
+#include "game_fonts.h"
+#include "hot_spot.h"
+#include "picture.h"
+#include "pictures.h"
+
+namespace {
+
+const QString kRules = QStringLiteral(
+    "Правила игры:\n"
+    "В игре участвуют до 4-х человек. Каждому игроку, после регистрации предоставляется кредит в размере 2000$. "
+    "Каждый игрок может делать ставки на одну или несколько лошадей. Если у игрока кончились деньги, то он выбывает "
+    "из игры.  \n\nПорядок игры:\n1. надо зарегистрироваться\n2. сделать ставки\n3. нажать на кнопку «старт»");
+
+// What a control shows as its text: a caption, a typed text, or a hot spot's tooltip.
+QString shownText(const QWidget* control) {
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    if (auto* list = qobject_cast<const QComboBox*>(control)) return list->currentText();
+    if (qobject_cast<const HotSpot*>(control)) return control->toolTip();
+    return QString();
+}
+
+// Rows of text-colour pixels in an image of a label: where its lines of text are drawn.
+QList<int> rowsWithText(const QImage& image, QColor text) {
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAbs(image.pixelColor(x, y).lightness() - text.lightness()) < 40) {
+                rows.append(y);
+                break;
+            }
+    return rows;
+}
+
+}  // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerGameFonts(); }
+
+    void controlsAsLaidOut_data();
+    void controlsAsLaidOut();
+    void animationCells_data();
+    void animationCells();
+    void windowItself();
+    void fontsDoNotFollowTheScreen();
+    void panelsInFrontOfEachOther_data();
+    void panelsInFrontOfEachOther();
+    void longCaptionWrapsAndLosesItsLowerLines();
+    void labelsAlignAtTheTop();
+    void doubleDensityPictures();
+};
+
+void ControlsTest::controlsAsLaidOut_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    const auto row = [](const char* name, const char* className, const char* container, QRect pixels,
+                        const QString& text, bool visible) {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(className) << QString::fromUtf8(container)
+                            << pixels << text << visible;
+    };
+    row("Frame1", "Panel", "", QRect(208, 144, 387, 377), QStringLiteral(""), false);
+    row("Image9", "Picture", "Frame1", QRect(136, 8, 151, 44), QStringLiteral(""), true);
+    row("ima", "Picture", "Frame1", QRect(24, 264, 336, 35), QStringLiteral(""), true);
+    row("Label5", "CaptionLabel", "Frame1", QRect(16, 232, 353, 33), QStringLiteral("Последнюю версию данной игры и еще несколько интересных игр  вы найдете на сайте"), true);
+    row("Label4", "CaptionLabel", "Frame1", QRect(16, 48, 353, 177), kRules, true);
+    row("Label6", "CaptionLabel", "Frame1", QRect(88, 304, 233, 17), QStringLiteral("Идея игры: команда «Ипподром»"), true);
+    row("Label7", "CaptionLabel", "Frame1", QRect(16, 320, 353, 17), QStringLiteral("Разработка: команда «Ипподром», 22.12.2026"), true);
+    row("Imag(0)", "Picture", "Frame1", QRect(48, 336, 284, 35), QStringLiteral(""), true);
+    row("cr_frame", "Panel", "", QRect(313, 75, 185, 81), QStringLiteral(""), true);
+    row("Label2(0)", "CaptionLabel", "cr_frame", QRect(16, 8, 121, 17), QStringLiteral(""), true);
+    row("Label3(0)", "CaptionLabel", "cr_frame", QRect(128, 8, 49, 17), QStringLiteral(""), true);
+    row("Label2(1)", "CaptionLabel", "cr_frame", QRect(16, 24, 121, 17), QStringLiteral(""), true);
+    row("Label3(1)", "CaptionLabel", "cr_frame", QRect(128, 24, 49, 17), QStringLiteral(""), true);
+    row("Label2(2)", "CaptionLabel", "cr_frame", QRect(16, 40, 121, 17), QStringLiteral(""), true);
+    row("Label3(2)", "CaptionLabel", "cr_frame", QRect(128, 40, 49, 17), QStringLiteral(""), true);
+    row("Label2(3)", "CaptionLabel", "cr_frame", QRect(16, 56, 121, 17), QStringLiteral(""), true);
+    row("Label3(3)", "CaptionLabel", "cr_frame", QRect(128, 56, 49, 17), QStringLiteral(""), true);
+    row("st_frame", "Panel", "", QRect(240, 192, 273, 289), QStringLiteral(""), false);
+    row("st_label1", "CaptionLabel", "st_frame", QRect(16, 40, 105, 17), QStringLiteral("Выберите ваше имя:"), true);
+    row("st_combo1", "NameList", "st_frame", QRect(128, 32, 129, 21), QStringLiteral(""), true);
+    row("st_label2", "CaptionLabel", "st_frame", QRect(16, 72, 241, 17), QStringLiteral(""), true);
+    row("st_label3", "CaptionLabel", "st_frame", QRect(16, 104, 81, 17), QStringLiteral("Ваша ставка:"), true);
+    row("st_text1", "QLineEdit", "st_frame", QRect(96, 104, 161, 19), QStringLiteral(""), true);
+    row("st_f2", "Panel", "st_frame", QRect(16, 128, 241, 97), QStringLiteral(""), true);
+    row("st_command1", "QPushButton", "st_frame", QRect(144, 240, 113, 33), QStringLiteral("Ok"), true);
+    row("st_Command2", "QPushButton", "st_frame", QRect(16, 240, 113, 33), QStringLiteral("Отменить"), true);
+    row("st_option1(1)", "QRadioButton", "st_f2", QRect(16, 16, 89, 33), QStringLiteral("Лошадь1"), true);
+    row("st_option1(2)", "QRadioButton", "st_f2", QRect(16, 56, 97, 33), QStringLiteral("Лошадь2"), true);
+    row("st_option1(3)", "QRadioButton", "st_f2", QRect(136, 16, 81, 33), QStringLiteral("Лошадь3"), true);
+    row("st_option1(4)", "QRadioButton", "st_f2", QRect(136, 56, 81, 33), QStringLiteral("Лошадь4"), true);
+    row("reg_frame", "Panel", "", QRect(256, 192, 257, 289), QStringLiteral(""), false);
+    row("reg_label1", "CaptionLabel", "reg_frame", QRect(16, 48, 97, 17), QStringLiteral("Введите ваше имя:"), true);
+    row("reg_text1", "QLineEdit", "reg_frame", QRect(120, 48, 129, 19), QStringLiteral(""), true);
+    row("reg_command1", "QPushButton", "reg_frame", QRect(16, 240, 105, 33), QStringLiteral("Отменить"), true);
+    row("reg_command2", "QPushButton", "reg_frame", QRect(136, 240, 105, 33), QStringLiteral("Ok"), true);
+    row("Label1", "CaptionLabel", "", QRect(304, 568, 209, 25), QStringLiteral(""), true);
+    row("i_inf(0)", "HotSpot", "", QRect(8, 8, 33, 31), QStringLiteral(" Информация "), true);
+    row("reg_i(0)", "HotSpot", "", QRect(72, 0, 136, 36), QStringLiteral(" Регистрация "), true);
+    row("Run1", "HotSpot", "", QRect(224, 0, 265, 33), QStringLiteral(" Старт "), true);
+    row("Stavka(0)", "HotSpot", "", QRect(504, 0, 176, 36), QStringLiteral(" Сделать ставки "), true);
+    row("Minimize(0)", "HotSpot", "", QRect(720, 0, 34, 39), QStringLiteral(" Свернуть "), true);
+    row("i_close(0)", "HotSpot", "", QRect(760, 0, 34, 39), QStringLiteral(" Выход "), true);
+    row("horse1(0)", "Picture", "", QRect(8, 248, 83, 68), QStringLiteral(""), true);
+    row("horse2(0)", "Picture", "", QRect(8, 320, 83, 69), QStringLiteral(""), true);
+    row("horse3(0)", "Picture", "", QRect(8, 392, 81, 68), QStringLiteral(""), true);
+    row("horse4(0)", "Picture", "", QRect(8, 464, 82, 68), QStringLiteral(""), true);
+}
+
+void ControlsTest::controlsAsLaidOut() {
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, container);
+    QFETCH(QRect, pixels);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+    Form1 form(1);
+    auto* control = form.findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->metaObject()->className(), className);
+    QCOMPARE(control->parentWidget()->objectName(), container.isEmpty() ? QString() : container);
+    if (container.isEmpty()) QCOMPARE(control->parentWidget(), &form);
+    QCOMPARE(control->geometry(), pixels);
+    QCOMPARE(shownText(control), text);
+    QCOMPARE(!control->isHidden(), visible);
+    QVERIFY(control->isEnabled());
+    if (auto* spot = qobject_cast<HotSpot*>(control)) QCOMPARE(spot->accessibleName(), text.trimmed());
+}
+
+void ControlsTest::animationCells_data() {
+    QTest::addColumn<int>("horse");
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QSize>("size");
+    const QSize sizes[5][6] = {{},
+                               {{83, 68}, {83, 68}, {84, 70}, {83, 67}, {85, 71}, {84, 70}},
+                               {{83, 69}, {83, 69}, {84, 70}, {82, 64}, {81, 69}, {80, 68}},
+                               {{81, 68}, {81, 68}, {82, 68}, {82, 65}, {81, 69}, {82, 69}},
+                               {{82, 68}, {82, 68}, {82, 69}, {82, 65}, {82, 69}, {81, 68}}};
+    for (int horse = 1; horse <= 4; ++horse)
+        for (int element = 0; element <= 5; ++element)
+            QTest::addRow("horse%d(%d)", horse, element) << horse << element << sizes[horse][element];
+}
+
+// Every element holds its embedded picture at its natural size; only element 0, the runner, is seen.
+void ControlsTest::animationCells() {
+    QFETCH(int, horse);
+    QFETCH(int, element);
+    QFETCH(QSize, size);
+    Form1 form(1);
+    auto* cell = form.findChild<Picture*>(QStringLiteral("horse%1(%2)").arg(horse).arg(element));
+    QVERIFY(cell);
+    QCOMPARE(cell->parentWidget(), &form);
+    QVERIFY(!cell->picture().isNull());
+    QCOMPARE(cell->picture().deviceIndependentSize().toSize(), size);
+    QCOMPARE(cell->size(), size);
+    QCOMPARE(cell->isHidden(), element != 0);
+    if (element == 0) {
+        auto* cell1 = form.findChild<Picture*>(QStringLiteral("horse%1(1)").arg(horse));
+        QCOMPARE(cell->picture().toImage(), cell1->picture().toImage());
+    }
+}
+
+void ControlsTest::windowItself() {
+    FormDriver driver;
+    Form1& form = driver.form();
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    // A tool window has no taskbar entry, and a minimised one could not be brought back.
+    QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Ипподром"));
+    QVERIFY(!form.windowIcon().isNull());
+    QVERIFY(form.isMaximized());
+    QCOMPARE(form.geometry(), form.screen()->availableGeometry());
+
+    // The offscreen screen is larger than the picture: the picture stays at the top left, unscaled,
+    // and the rest is black.
+    const QImage shot = form.grab().toImage();
+    const QImage background(QStringLiteral(":/pictures/background.png"));
+    QCOMPARE(background.size(), QSize(800, 600));
+    QVERIFY(form.height() > 600);
+    for (QPoint at : {QPoint(400, 300), QPoint(799, 599), QPoint(150, 590), QPoint(600, 120)})
+        QCOMPARE(shot.pixelColor(at), background.pixelColor(at));
+    QCOMPARE(shot.pixelColor(400, 650), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(400, form.height() - 1), QColor(Qt::black));
+    // The track's grey is the runner's ground: no rectangle around a horse.
+    QCOMPARE(shot.pixelColor(driver.find("horse1(0)")->geometry().topLeft()), QColor(160, 160, 160));
+}
+
+void ControlsTest::fontsDoNotFollowTheScreen() {
+    QVERIFY(QFile::exists(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")));
+    QVERIFY(QFile::exists(QStringLiteral(":/fonts/LiberationSans-Bold.ttf")));
+    Form1 form(1);
+    const auto font = [&](const char* name) { return form.findChild<QWidget*>(name)->font(); };
+    QCOMPARE(QFontInfo(font("Label2(0)")).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(font("Label2(0)").pixelSize(), 11);
+    QCOMPARE(font("reg_command2").pixelSize(), 11);
+    QCOMPARE(font("Label4").pixelSize(), 13);
+    QCOMPARE(font("Label1").pixelSize(), 18);
+    QVERIFY(font("Label1").bold());
+    QVERIFY(!font("Label4").bold());
+    QCOMPARE(form.findChild<QWidget*>("Label1")->palette().color(QPalette::WindowText), QColor(70, 105, 227));
+}
+
+void ControlsTest::panelsInFrontOfEachOther_data() {
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("inFront");
+    // Stakes and registration panels lie inside the information panel's area.
+    QTest::newRow("information over stakes") << QStringList{"Frame1", "st_frame"} << QPoint(250, 470) << "Frame1";
+    QTest::newRow("stakes over registration") << QStringList{"st_frame", "reg_frame"} << QPoint(300, 470) << "st_frame";
+    QTest::newRow("information over registration") << QStringList{"Frame1", "reg_frame"} << QPoint(300, 470) << "Frame1";
+    // The credits panel and the information panel share a strip along the latter's top edge.
+    QTest::newRow("information over credits") << QStringList{"Frame1"} << QPoint(400, 150) << "Frame1";
+    QTest::newRow("credits when alone") << QStringList{} << QPoint(400, 150) << "cr_frame";
+    // Runners pass behind every panel.
+    QTest::newRow("information over a runner") << QStringList{"Frame1"} << QPoint(250, 290) << "Frame1";
+    QTest::newRow("runner when no panel") << QStringList{} << QPoint(40, 290) << "horse1(0)";
+}
+
+void ControlsTest::panelsInFrontOfEachOther() {
+    QFETCH(QStringList, shown);
+    QFETCH(QPoint, at);
+    QFETCH(QString, inFront);
+    Form1 form(1);
+    for (const QString& panel : shown) form.findChild<QWidget*>(panel)->show();
+    if (inFront == QStringLiteral("Frame1")) {
+        // A runner moved under the panel.
+        auto* runner = form.findChild<QWidget*>("horse1(0)");
+        runner->move(at.x() - 10, runner->y());
+    }
+    QWidget* top = form.childAt(at);
+    QVERIFY(top);
+    auto* expected = form.findChild<QWidget*>(inFront);
+    QVERIFY2(top == expected || expected->isAncestorOf(top), qPrintable(top->objectName()));
+}
+
+// A name with many stake marks is wider than its one-line label: it wraps at a blank and only the
+// first line is seen; the label keeps its size.
+void ControlsTest::longCaptionWrapsAndLosesItsLowerLines() {
+    Form1 form(1);
+    auto* name = form.findChild<CaptionLabel*>("Label2(0)");
+    const QString caption = QStringLiteral("Вася (1) (2) (3) (4) (1) (2) (3)");
+    QVERIFY(name->fontMetrics().horizontalAdvance(caption) > name->width());
+    const QSize size = name->size();
+    name->setText(caption);
+    QCOMPARE(name->size(), size);
+
+    const QColor text(224, 224, 224);
+    // The same caption in a label three lines high shows the lines that wrapped below.
+    CaptionLabel tall(caption, Qt::AlignLeft, nullptr);
+    tall.setFont(name->font());
+    QPalette onBlack = name->palette();
+    onBlack.setColor(QPalette::Window, Qt::black);
+    tall.setPalette(onBlack);
+    tall.setAutoFillBackground(true);
+    tall.setFixedSize(size.width(), 3 * name->fontMetrics().lineSpacing());
+    const QList<int> tallRows = rowsWithText(tall.grab().toImage(), text);
+    const QList<int> rows = rowsWithText(name->grab().toImage(), text);
+    QVERIFY(!rows.isEmpty());
+    const int lineSpacing = name->fontMetrics().lineSpacing();
+    QVERIFY2(tallRows.last() >= lineSpacing, "the caption wrapped onto a second line");
+    QVERIFY2(rows.last() < lineSpacing, "nothing of the second line is shown, not even its top");
+    QCOMPARE(rows.first(), tallRows.first());
+}
+
+void ControlsTest::labelsAlignAtTheTop() {
+    Form1 form(1);
+    auto* name = form.findChild<CaptionLabel*>("Label2(0)");
+    auto* credit = form.findChild<CaptionLabel*>("Label3(0)");
+    name->setText(QStringLiteral("1"));
+    credit->setText(QStringLiteral("1"));
+    const QImage nameShot = name->grab().toImage();
+    const QImage creditShot = credit->grab().toImage();
+    const QColor text(224, 224, 224);
+    const auto columnsWithText = [&](const QImage& image) {
+        int first = image.width(), last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qAbs(image.pixelColor(x, y).lightness() - text.lightness()) < 40) {
+                    first = qMin(first, x);
+                    last = qMax(last, x);
+                }
+        return std::pair{first, last};
+    };
+    QVERIFY(columnsWithText(nameShot).first < 4);
+    QVERIFY(columnsWithText(creditShot).second > credit->width() - 4);
+    // The winner line's text starts at its top, not in its middle.
+    auto* winner = form.findChild<CaptionLabel*>("Label1");
+    winner->setText(QStringLiteral("Победила 1 лошадь"));
+    QVERIFY(rowsWithText(winner->grab().toImage(), QColor(70, 105, 227)).first() < 5);
+}
+
+void ControlsTest::doubleDensityPictures() {
+    const QPixmap normal = loadPicture(QStringLiteral("horse1_2"), 1);
+    const QPixmap dense = loadPicture(QStringLiteral("horse1_2"), 2);
+    QCOMPARE(normal.size(), QSize(84, 70));
+    QCOMPARE(dense.size(), QSize(168, 140));
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(dense.deviceIndependentSize().toSize(), QSize(84, 70));
+    QVERIFY(loadPicture(QStringLiteral("no such picture"), 2).isNull());
+}
+
+QTEST_MAIN(ControlsTest)
+#include "window_controls_test.moc"

@@ -1,0 +1,230 @@
+// window_game_test.cpp: whole games played through the window only, exit mid-race, and what a tick repaints.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QPaintEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "form_driver.h"
+#include "game_fonts.h"
+#include "picture.h"
+
+namespace {
+
+constexpr int kLaneTop[5] = {0, 248, 320, 392, 464};  // pixels, horse 1..4
+constexpr int kStartLeft = 8;                          // 120 twips
+
+// Picks a name from the open list with the mouse, as a player does.
+void choosePlayer(FormDriver& driver, int player) {
+    auto* list = driver.find<QComboBox>("st_combo1");
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    // Through the popup's own window, as the platform delivers the click.
+    QWidget* viewport = list->view()->viewport();
+    const QRect entry = list->view()->visualRect(list->model()->index(player - 1, 0));
+    const QPoint at = viewport->mapTo(viewport->window(), entry.center());
+    QTest::mouseClick(viewport->window()->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!list->view()->isVisible());
+    // The offscreen platform does not hand the activation back from a closed popup by itself.
+    driver.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.form()));
+}
+
+void stake(FormDriver& driver, int player, const QString& amount, int horse) {
+    driver.click("Stavka(0)");
+    choosePlayer(driver, player);
+    driver.find("st_text1")->setFocus();
+    QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
+    driver.type(amount);
+    driver.click(QStringLiteral("st_option1(%1)").arg(horse));
+    driver.click("st_command1");
+}
+
+// Records the rectangles that the window itself repaints (its own background, not its children).
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* watched) : m_watched(watched) { watched->installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == m_watched && event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_watched;
+};
+
+}  // namespace
+
+class GameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerGameFonts(); }
+
+    void wholeGameThroughTheWindow();
+    void exitInTheMiddleOfARace();
+    void minimisedWindowKeepsRacing();
+    void tickRepaintsOnlyTheRunners();
+};
+
+void GameTest::wholeGameThroughTheWindow() {
+    FormDriver driver(3);
+    const QStringList names = {"Вася", "Петя", "Маша", "Игорь"};
+
+    driver.registerPlayer(names[0]);
+    driver.registerPlayer(names[1]);
+    driver.registerPlayer(names[0]);  // a duplicate: refused, the panel stays open as typed
+    QCOMPARE(driver.state().nplayers, 2);
+    QVERIFY(driver.find("reg_frame")->isVisible());
+    driver.registerPlayer(names[2]);
+    driver.registerPlayer(names[3]);
+    QCOMPARE(driver.state().nplayers, 4);
+    auto* list = driver.find<QComboBox>("st_combo1");
+    QCOMPARE(list->count(), 4);
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(driver.caption(QStringLiteral("Label2(%1)").arg(n - 1)), names[n - 1]);
+        QCOMPARE(driver.caption(QStringLiteral("Label3(%1)").arg(n - 1)), QStringLiteral("2000"));
+        QCOMPARE(list->itemText(n - 1), names[n - 1]);
+        QCOMPARE(fromGame(driver.state().players[n].name), names[n - 1]);
+    }
+
+    // Stakes, by player: {amount, horse}. Петя first asks for more than he has: refused.
+    stake(driver, 2, QStringLiteral("3000"), 2);
+    QVERIFY(driver.find("st_frame")->isVisible());
+    QCOMPARE(driver.caption("Label3(1)"), QStringLiteral("2000"));
+    QCOMPARE(driver.caption("Label2(1)"), names[1]);
+    driver.click("st_Command2");
+    struct Stake {
+        int player, amount, horse;
+    };
+    const Stake stakes[] = {{1, 500, 1}, {2, 700, 2}, {3, 2000, 3}, {4, 100, 4}, {4, 50, 1}};
+    for (const Stake& s : stakes) {
+        stake(driver, s.player, QString::number(s.amount), s.horse);
+        QVERIFY(!driver.find("st_frame")->isVisible());
+    }
+    QCOMPARE(driver.caption("Label2(3)"), QStringLiteral("Игорь (4) (1)"));
+    QCOMPARE(driver.caption("Label3(3)"), QStringLiteral("1850"));
+    QCOMPARE(driver.caption("Label3(2)"), QStringLiteral("0"));
+    // Written when Игорь was picked for his second stake; the stake itself does not refresh it.
+    QCOMPARE(driver.caption("st_label2"), QStringLiteral("Ваш кредит: 1900 долларов"));
+
+    driver.click("Run1");
+    QVERIFY(!driver.find("Stavka(0)")->isEnabled());
+    QVERIFY(!driver.find("reg_i(0)")->isEnabled());
+    auto* timer = driver.find<QTimer>("Timer1");
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 200);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+
+    // Each tick: the runner's left edge follows the race, its top stays in its lane, and it takes
+    // the size of its new cell, growing or shrinking to the right and downward.
+    int ticks = 0;
+    while (timer->isActive() && ticks < 1000) {
+        driver.form().Timer1_Timer();
+        ++ticks;
+        if (!timer->isActive()) break;
+        for (int h = 1; h <= 4; ++h) {
+            auto* runner = driver.find<Picture>(QStringLiteral("horse%1(0)").arg(h));
+            const int cell = driver.state().cur == 0 ? 5 : driver.state().cur;
+            auto* source = driver.find<Picture>(QStringLiteral("horse%1(%2)").arg(h).arg(cell));
+            QCOMPARE(runner->pos(), QPoint((driver.state().pos[h] + 7) / 15, kLaneTop[h]));
+            QCOMPARE(runner->size(), source->size());
+        }
+    }
+    QVERIFY(ticks > 20 && ticks < 1000);
+
+    const int winner = driver.state().winner;
+    QVERIFY(winner >= 1 && winner <= 4);
+    QCOMPARE(driver.caption("Label1"), QStringLiteral("Победила %1 лошадь").arg(winner));
+    for (int n = 1; n <= 4; ++n) {
+        int credit = 2000;
+        for (const Stake& s : stakes)
+            if (s.player == n) credit += s.horse == winner ? 2 * s.amount : -s.amount;
+        QCOMPARE(driver.state().players[n].credit, credit);
+        QCOMPARE(driver.caption(QStringLiteral("Label3(%1)").arg(n - 1)), QString::number(credit));
+        QCOMPARE(driver.caption(QStringLiteral("Label2(%1)").arg(n - 1)), names[n - 1]);
+    }
+    for (int h = 1; h <= 4; ++h) QCOMPARE(driver.find(QStringLiteral("horse%1(0)").arg(h))->x(), kStartLeft);
+    QVERIFY(driver.find("Stavka(0)")->isEnabled());
+    QVERIFY(!driver.find("reg_i(0)")->isEnabled());
+
+    // The next round: opening the stakes panel clears the winner line; a second race runs to its end.
+    driver.click("Stavka(0)");
+    QCOMPARE(driver.caption("Label1"), QString());
+    driver.click("st_Command2");
+    driver.click("Run1");
+    QVERIFY(driver.runRaceToEnd() > 20);
+    QVERIFY(driver.caption("Label1").startsWith(QStringLiteral("Победила ")));
+}
+
+// The exit ends the game at once, mid-race too, with a release away from the hot spot; after it
+// no handler runs, whatever comes.
+void GameTest::exitInTheMiddleOfARace() {
+    FormDriver driver;
+    QSignalSpy ended(&driver.form(), &Form1::programEnded);
+    driver.click("Run1");
+    for (int i = 0; i < 5; ++i) driver.form().Timer1_Timer();
+    auto* runner = driver.find("horse1(0)");
+    const QPoint runnerAt = runner->pos();
+    QVERIFY(runnerAt.x() > kStartLeft);
+
+    driver.press(driver.centreOf("i_close(0)"), Qt::RightButton);
+    QTest::mouseMove(driver.form().windowHandle(), QPoint(400, 300));
+    driver.release(QPoint(400, 300), Qt::RightButton);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(driver.form().hasEnded());
+    QVERIFY(!driver.find<QTimer>("Timer1")->isActive());
+
+    driver.form().Timer1_Timer();
+    driver.click("i_inf(0)");
+    driver.click("i_close(0)");
+    QCOMPARE(runner->pos(), runnerAt);
+    QVERIFY(!driver.find("Frame1")->isVisible());
+    QCOMPARE(ended.count(), 1);
+}
+
+void GameTest::minimisedWindowKeepsRacing() {
+    FormDriver driver;
+    driver.click("Run1");
+    driver.click("Minimize(0)");
+    QVERIFY(driver.form().isMinimized());
+    QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(driver.runRaceToEnd() > 20);
+    QVERIFY(driver.caption("Label1").startsWith(QStringLiteral("Победила ")));
+}
+
+// A tick repaints the runners' rectangles and nothing else of the window: where each was, where it
+// is, and where it stood between its move and its new cell (the old size at the new place).
+void GameTest::tickRepaintsOnlyTheRunners() {
+    FormDriver driver;
+    driver.click("Run1");
+    QCoreApplication::processEvents();
+    PaintRecorder recorder(&driver.form());
+    for (int tick = 0; tick < 10; ++tick) {
+        QRegion runners;
+        QRect before[5];
+        for (int h = 1; h <= 4; ++h) before[h] = driver.find(QStringLiteral("horse%1(0)").arg(h))->geometry();
+        driver.form().Timer1_Timer();
+        for (int h = 1; h <= 4; ++h) {
+            const QRect after = driver.find(QStringLiteral("horse%1(0)").arg(h))->geometry();
+            runners += before[h];
+            runners += after;
+            runners += QRect(after.topLeft(), before[h].size());
+        }
+        recorder.painted = QRegion();
+        QCoreApplication::processEvents();
+        QVERIFY(!recorder.painted.isEmpty());
+        QCOMPARE(recorder.painted.subtracted(runners), QRegion());
+    }
+    QVERIFY(recorder.paints >= 10);
+}
+
+QTEST_MAIN(GameTest)
+#include "window_game_test.moc"

@@ -1,0 +1,224 @@
+// window_keys_test.cpp: Enter, Escape and Tab in the two panels, and the name list under the keyboard.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "form_driver.h"
+#include "game_fonts.h"
+
+class KeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerGameFonts(); }
+
+    void enterInRegistration_data();
+    void enterInRegistration();
+    void enterInStakes_data();
+    void enterInStakes();
+    void escapeDoesNothing();
+    void tabOrder_data();
+    void tabOrder();
+    void typedNameChoosesNobody();
+    void arrowKeysChooseFromTheList();
+    void enterInOpenListPicksTheEntry();
+    void registrationLeavesTheListFieldAlone();
+};
+
+void KeysTest::enterInRegistration_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("registers");
+    // Enter clicks the focused button; elsewhere it clicks "Ok", the default button.
+    QTest::newRow("name box, Return") << "reg_text1" << Qt::Key_Return << true;
+    QTest::newRow("name box, keypad Enter") << "reg_text1" << Qt::Key_Enter << true;
+    QTest::newRow("on Ok") << "reg_command2" << Qt::Key_Return << true;
+    QTest::newRow("on Отменить") << "reg_command1" << Qt::Key_Return << false;
+}
+
+void KeysTest::enterInRegistration() {
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, registers);
+    FormDriver driver;
+    driver.click("reg_i(0)");
+    QCOMPARE(driver.focused(), driver.find("reg_text1"));
+    driver.type(QStringLiteral("Вася"));
+    driver.find(focus)->setFocus();
+    driver.key(key);
+    QVERIFY(!driver.find("reg_frame")->isVisible());  // both buttons close the panel
+    QCOMPARE(driver.state().nplayers, registers ? 1 : 0);
+    QCOMPARE(driver.caption("Label2(0)"), registers ? QStringLiteral("Вася") : QString());
+}
+
+void KeysTest::enterInStakes_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("registrationShown");
+    QTest::addColumn<bool>("staked");
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("on Ok") << "st_command1" << false << true << false;
+    QTest::newRow("on Отменить") << "st_Command2" << false << false << false;
+    // With no default button shown, Enter in the amount box does nothing.
+    QTest::newRow("amount box") << "st_text1" << false << false << false;
+    // With the registration panel shown too, Enter anywhere but on a button is its "Ok".
+    QTest::newRow("amount box, registration shown") << "st_text1" << true << false << true;
+    QTest::newRow("option, registration shown") << "st_option1(2)" << true << false << true;
+    QTest::newRow("on Ok, registration shown") << "st_command1" << true << true << false;
+}
+
+void KeysTest::enterInStakes() {
+    QFETCH(QString, focus);
+    QFETCH(bool, registrationShown);
+    QFETCH(bool, staked);
+    QFETCH(bool, registered);
+    FormDriver driver;
+    driver.registerPlayer(QStringLiteral("Вася"));
+    driver.click("Stavka(0)");
+    driver.find("st_combo1")->setFocus();
+    driver.key(Qt::Key_Down);  // chooses Вася
+    driver.find("st_text1")->setFocus();
+    driver.type(QStringLiteral("300"));
+    driver.click("st_option1(2)");
+    if (registrationShown) {
+        driver.click("reg_i(0)");
+        QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
+        driver.type(QStringLiteral("Петя"));
+    }
+    driver.find(focus)->setFocus();
+    driver.key(Qt::Key_Return);
+    QCOMPARE(driver.state().players[1].credit, staked ? 1700 : 2000);
+    QCOMPARE(driver.caption("Label2(0)"), staked ? QStringLiteral("Вася (2)") : QStringLiteral("Вася"));
+    QCOMPARE(driver.state().nplayers, registered ? 2 : 1);
+    const bool stakesClosed = staked || focus == "st_Command2";
+    QCOMPARE(driver.find("st_frame")->isVisible(), !stakesClosed);
+}
+
+void KeysTest::escapeDoesNothing() {
+    FormDriver driver;
+    driver.click("reg_i(0)");
+    driver.type(QStringLiteral("Вася"));
+    driver.click("Stavka(0)");
+    for (const char* focus : {"reg_text1", "reg_command1", "reg_command2", "st_combo1", "st_text1", "st_command1",
+                              "st_Command2"}) {
+        driver.find(focus)->setFocus();
+        driver.key(Qt::Key_Escape);
+    }
+    QVERIFY(driver.find("reg_frame")->isVisible());
+    QVERIFY(driver.find("st_frame")->isVisible());
+    QCOMPARE(driver.state().nplayers, 0);
+    QCOMPARE(driver.find<QLineEdit>("reg_text1")->text(), QStringLiteral("Вася"));
+}
+
+void KeysTest::tabOrder_data() {
+    QTest::addColumn<QStringList>("panels");
+    QTest::addColumn<QStringList>("round");
+    // Hidden panels' controls are skipped; each round comes back to where it began.
+    QTest::newRow("registration") << QStringList{"reg_frame"}
+                                  << QStringList{"reg_command1", "reg_text1", "reg_command2", "reg_command1"};
+    QTest::newRow("stakes") << QStringList{"st_frame"}
+                            << QStringList{"st_combo1", "st_text1", "st_option1(1)", "st_command1", "st_Command2",
+                                           "st_combo1"};
+    QTest::newRow("both") << QStringList{"reg_frame", "st_frame"}
+                          << QStringList{"reg_command2", "st_combo1", "st_text1", "st_option1(1)", "st_command1",
+                                         "st_Command2", "reg_command1", "reg_text1", "reg_command2"};
+}
+
+void KeysTest::tabOrder() {
+    QFETCH(QStringList, panels);
+    QFETCH(QStringList, round);
+    FormDriver driver;
+    for (const QString& panel : panels) driver.find(panel)->show();
+    driver.find(round.first())->setFocus();
+    for (qsizetype i = 1; i < round.size(); ++i) {
+        driver.key(Qt::Key_Tab);
+        QCOMPARE(driver.focused()->objectName(), round[i]);
+    }
+}
+
+// Typing a registered name into the list's field, then Enter or leaving the field, is typing: nobody
+// is chosen, the credit line stays empty and the list keeps its entries.
+void KeysTest::typedNameChoosesNobody() {
+    FormDriver driver;
+    driver.registerPlayer(QStringLiteral("Вася"));
+    driver.registerPlayer(QStringLiteral("Петя"));
+    driver.click("Stavka(0)");
+    auto* list = driver.find<QComboBox>("st_combo1");
+    list->setFocus();
+    driver.type(QStringLiteral("Петя"));
+    driver.key(Qt::Key_Return);
+    driver.key(Qt::Key_Tab);
+    QCOMPARE(driver.state().cur, 0);
+    QCOMPARE(driver.caption("st_label2"), QString());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QStringLiteral("Петя"));
+    // Ok books nothing: nobody is chosen.
+    driver.find("st_text1")->setFocus();
+    driver.type(QStringLiteral("100"));
+    driver.click("st_option1(1)");
+    driver.click("st_command1");
+    QCOMPARE(driver.state().players[2].credit, 2000);
+    QCOMPARE(driver.state().players[1].credit, 2000);
+}
+
+void KeysTest::arrowKeysChooseFromTheList() {
+    FormDriver driver;
+    driver.registerPlayer(QStringLiteral("Вася"));
+    driver.registerPlayer(QStringLiteral("Петя"));
+    driver.click("Stavka(0)");
+    driver.find("st_combo1")->setFocus();
+    driver.key(Qt::Key_Down);
+    QCOMPARE(driver.state().cur, 1);
+    driver.key(Qt::Key_Down);
+    QCOMPARE(driver.state().cur, 2);
+    QCOMPARE(driver.caption("st_label2"), QStringLiteral("Ваш кредит: 2000 долларов"));
+    // Reopening the panel empties the field and the credit line but keeps the choice.
+    driver.click("st_Command2");
+    driver.click("Stavka(0)");
+    QCOMPARE(driver.find<QComboBox>("st_combo1")->currentText(), QString());
+    QCOMPARE(driver.caption("st_label2"), QString());
+    QCOMPARE(driver.state().cur, 2);
+}
+
+// An open list keeps Enter for itself: it picks the entry and clicks no default button.
+void KeysTest::enterInOpenListPicksTheEntry() {
+    FormDriver driver;
+    driver.registerPlayer(QStringLiteral("Вася"));
+    driver.registerPlayer(QStringLiteral("Петя"));
+    driver.click("reg_i(0)");
+    driver.click("Stavka(0)");
+    auto* list = driver.find<QComboBox>("st_combo1");
+    list->setFocus();
+    list->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // The keyboard of an open list goes to its view.
+    QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(driver.state().cur >= 1);
+    QCOMPARE(driver.state().nplayers, 2);  // "Ok" of the registration panel was not clicked
+    QVERIFY(driver.find("reg_frame")->isVisible());
+}
+
+// The first name added to an empty list would become its chosen entry and fill the field.
+void KeysTest::registrationLeavesTheListFieldAlone() {
+    FormDriver driver;
+    driver.click("reg_i(0)");
+    driver.type(QStringLiteral("Вася"));
+    driver.click("Stavka(0)");
+    auto* list = driver.find<QComboBox>("st_combo1");
+    list->setFocus();
+    driver.type(QStringLiteral("кто-то"));
+    // The stakes panel lies over the registration panel; Enter in the name box is its "Ok".
+    driver.find("reg_text1")->setFocus();
+    driver.key(Qt::Key_Return);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->itemText(0), QStringLiteral("Вася"));
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QStringLiteral("кто-то"));
+    QCOMPARE(driver.state().cur, 0);
+}
+
+QTEST_MAIN(KeysTest)
+#include "window_keys_test.moc"
