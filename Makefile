@@ -35,6 +35,7 @@ test-sanitize:
 
 bench: build
 	$(BUILD)/bench/race_bench
+	$(BUILD)/bench/startup_bench
 
 # Redraws the pictures in assets/ (they are committed; the normal build does not redraw them).
 pictures: deps
