@@ -20,6 +20,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+# The long description is shown as it is, line by line: each fits a terminal.
+long=$(field Description | awk 'length > 80')
+[ -z "$long" ] || fail "Description lines longer than 80 columns: $long"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is '$version'"
 

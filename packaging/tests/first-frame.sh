@@ -88,4 +88,9 @@ while :; do
 done
 elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 cp "$dest/frame.png" "$shot"
+
+# An X11 dock finds the menu entry, and so the icon, of a window by its class.
+wmClass=$(sed -n 's/^StartupWMClass=//p' "$dest/root/usr/share/applications/org.example.Ippodrom.desktop")
+xprop -id "$w" WM_CLASS | grep -q "\"$wmClass\"\$" ||
+    fail "the window's class is not '$wmClass', as the menu entry says: $(xprop -id "$w" WM_CLASS)"
 echo "window $w, ${width}x$height, painted with $colours colours within $elapsed ms of the start; frame in $shot"
