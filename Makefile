@@ -35,6 +35,7 @@ test-sanitize:
 
 bench: build
 	$(BUILD)/bench/race_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/window/bench/window_tick_bench
 	$(BUILD)/bench/startup_bench
 
 # Redraws the pictures in assets/ (they are committed; the normal build does not redraw them).
