@@ -4,8 +4,10 @@
 
 #include "form1.h"
 #include "game_fonts.h"
+#include "screen_density.h"
 
 int main(int argc, char* argv[]) {
+    chooseScaleFactorRounding();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));

@@ -2,13 +2,19 @@
 #include "picture.h"
 
 #include <QPainter>
+#include <QtMath>
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
 void Picture::setPicture(const QPixmap& picture) {
     m_picture = picture;
     // Without a picture (not embedded) the widget keeps its laid-out size and shows what lies below.
-    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel());
+    // At a fractional ratio (QT_SCALE_FACTOR=1.25) the edges of the rectangle fall inside device
+    // pixels that the picture covers only in part: what lies below is painted there first, or they
+    // would be left unpainted, a seam between the runner and the track.
+    const qreal ratio = devicePixelRatioF();
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !picture.isNull() && !picture.hasAlphaChannel() && ratio == qFloor(ratio));
     if (!picture.isNull()) resize(picture.deviceIndependentSize().toSize());
     update();
 }

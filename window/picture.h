@@ -10,7 +10,8 @@ public:
     explicit Picture(QWidget* parent);
 
     // The widget becomes the picture's size, keeping its left and top edges. An opaque picture
-    // paints its whole rectangle, so nothing below it is painted first (the runners on every tick).
+    // paints its whole rectangle at a whole device pixel ratio, so nothing below it is painted
+    // first there (the runners on every tick).
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
 
