@@ -46,7 +46,6 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QStringLiteral("Ипподром"));
-    setWindowIcon(gameIcon());
     setFont(gameFont(kDefaultFontPixels));
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,6 +53,7 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     m_background = loadPicture(QStringLiteral("background"), devicePixelRatioF());
 
     for (const ControlRow& row : controlTable()) createControl(row);
+    loadPictures();
     stackControls();
     findControls();
     setTabOrder();
@@ -134,13 +134,34 @@ void Form1::createControl(const ControlRow& row) {
     widget->setObjectName(name);
     setColour(widget, QPalette::WindowText, row.foreground);
     widget->setGeometry(rectFromTwips(row.left, row.top, row.width, row.height));
-    if (row.kind == ControlKind::Image)
-        static_cast<Picture*>(widget)->setPicture(loadPicture(QString::fromUtf8(row.picture), devicePixelRatioF()));
     // Only buttons, boxes, the list and the options take the keyboard focus, in tabIndex order.
     if (!isWindowedControl(row.kind) || row.kind == ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
     widget->setVisible(row.visible);
     m_controls.insert(name, widget);
     connectHandler(row, widget);
+}
+
+// Decoding a picture costs more than making its control, so only those the first frame shows (the
+// background and the four runners) are decoded before it; the rest wait for finishStartUp. A
+// control's laid-out size is its picture's, so nothing moves when they come.
+void Form1::loadPictures() {
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind != ControlKind::Image) continue;
+        auto* picture = control<Picture>(QString::fromUtf8(row.name));
+        const QString name = QString::fromUtf8(row.picture);
+        if (picture->isVisibleTo(this)) picture->setPicture(loadPicture(name, devicePixelRatioF()));
+        else m_laterPictures.emplace_back(picture, name);
+    }
+}
+
+void Form1::finishStartUp() {
+    if (m_startUpFinished) return;
+    m_startUpFinished = true;
+    for (const auto& [picture, name] : m_laterPictures) picture->setPicture(loadPicture(name, devicePixelRatioF()));
+    m_laterPictures.clear();
+    // Six sizes, and their double-size files on a dense screen: the window manager shows the icon
+    // a moment after the window, which nobody sees.
+    setWindowIcon(gameIcon());
 }
 
 void Form1::connectHandler(const ControlRow& row, QObject* control) {
@@ -212,6 +233,11 @@ void Form1::findControls() {
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
+    // The rest of the start-up comes once this first frame is on the screen.
+    if (!m_startUpQueued) {
+        m_startUpQueued = true;
+        QTimer::singleShot(0, this, &Form1::finishStartUp);
+    }
     QPainter painter(this);
     const QRect picture(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
@@ -313,7 +339,10 @@ void Form1::setCaption(game::Control which, int index, game::TextView text) {
 
 void Form1::setEnabled(game::Control hotSpot, bool enabled) { widget(hotSpot)->setEnabled(enabled); }
 
-void Form1::setVisible(game::Control panel, bool visible) { widget(panel)->setVisible(visible); }
+void Form1::setVisible(game::Control panel, bool visible) {
+    if (visible) finishStartUp();  // the information panel shows pictures
+    widget(panel)->setVisible(visible);
+}
 
 void Form1::moveRunner(int horse, int leftTwips) {
     Picture* runner = m_horses.at(static_cast<size_t>(horse))[0];
@@ -321,6 +350,8 @@ void Form1::moveRunner(int horse, int leftTwips) {
 }
 
 void Form1::showCell(int horse, int cell) {
+    // A window never exposed (on a workspace out of sight) paints no frame, and the race needs the cells.
+    finishStartUp();
     const auto& elements = m_horses.at(static_cast<size_t>(horse));
     elements[0]->setPicture(elements.at(static_cast<size_t>(cell))->picture());
 }

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/game.h"
 #include "game/window_ops.h"
@@ -41,6 +43,10 @@ public:
     using QWidget::setVisible;
 
     const game::Game& game() const { return m_game; }
+    // True once the pictures that the first frame does not show (the animation cells, the
+    // information panel's) and the window icon are loaded: just after the first frame is painted,
+    // or at once when the game needs one of them first.
+    bool startUpFinished() const { return m_startUpFinished; }
     // True once the exit hot spot has ended the program; the programEnded signal says when.
     bool hasEnded() const { return m_ended; }
 
@@ -70,6 +76,8 @@ protected:
 
 private:
     void createControl(const ControlRow& row);
+    void loadPictures();
+    void finishStartUp();
     void connectHandler(const ControlRow& row, QObject* control);
     void stackControls();
     void setTabOrder();
@@ -94,6 +102,10 @@ private:
     QWidget* widget(game::Control control) const;
 
     QPixmap m_background;
+    // The pictures left for finishStartUp, by the control that shows them.
+    std::vector<std::pair<Picture*, QString>> m_laterPictures;
+    bool m_startUpFinished = false;
+    bool m_startUpQueued = false;
     QTimer m_timer1;
     QHash<QString, QObject*> m_controls;
     game::Game m_game;

@@ -12,12 +12,13 @@
 #include "form1.h"
 #include "game/text.h"
 
-// The window as a player gets it: shown over the screen and active, with a fixed seed.
+// The window as a player gets it: shown over the screen, active and wholly loaded, with a fixed seed.
 class FormDriver {
 public:
     explicit FormDriver(uint64_t seed = 1) : m_form(std::make_unique<Form1>(seed)) {
         m_form->showGame();
-        if (!QTest::qWaitForWindowExposed(m_form.get()) || !QTest::qWaitForWindowActive(m_form.get()))
+        if (!QTest::qWaitForWindowExposed(m_form.get()) || !QTest::qWaitForWindowActive(m_form.get()) ||
+            !QTest::qWaitFor([this] { return m_form->startUpFinished(); }))
             qFatal("the window was not shown");
     }
 

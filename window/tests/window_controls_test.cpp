@@ -55,6 +55,8 @@ private slots:
     void controlsAsLaidOut();
     void animationCells_data();
     void animationCells();
+    void picturesNotInTheFirstFrameComeAfterIt();
+    void picturesComeAtOnceWhenTheGameNeedsThem();
     void windowItself();
     void fontsDoNotFollowTheScreen();
     void panelsInFrontOfEachOther_data();
@@ -163,7 +165,8 @@ void ControlsTest::animationCells() {
     QFETCH(int, horse);
     QFETCH(int, element);
     QFETCH(QSize, size);
-    Form1 form(1);
+    FormDriver driver;
+    Form1& form = driver.form();
     auto* cell = form.findChild<Picture*>(QStringLiteral("horse%1(%2)").arg(horse).arg(element));
     QVERIFY(cell);
     QCOMPARE(cell->parentWidget(), &form);
@@ -174,6 +177,50 @@ void ControlsTest::animationCells() {
     if (element == 0) {
         auto* cell1 = form.findChild<Picture*>(QStringLiteral("horse%1(1)").arg(horse));
         QCOMPARE(cell->picture().toImage(), cell1->picture().toImage());
+    }
+}
+
+namespace {
+const QStringList kLaterPictures = {"horse1(1)", "horse1(5)", "horse2(3)", "horse3(2)", "horse4(4)",
+                                    "Image9", "ima", "Imag(0)"};
+}
+
+// The first frame shows the background and the four runners; the hidden cells, the information
+// panel's pictures and the icon are decoded just after it, and then every picture is there.
+void ControlsTest::picturesNotInTheFirstFrameComeAfterIt() {
+    Form1 form(1);
+    for (int h = 1; h <= 4; ++h) QVERIFY(!form.findChild<Picture*>(QStringLiteral("horse%1(0)").arg(h))->picture().isNull());
+    for (const QString& name : kLaterPictures) QVERIFY2(form.findChild<Picture*>(name)->picture().isNull(), qPrintable(name));
+    QVERIFY(!form.startUpFinished());
+    QVERIFY(form.windowIcon().isNull());
+    const QRect laidOut = form.findChild<Picture*>("Image9")->geometry();
+
+    form.showGame();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.startUpFinished());
+    for (const QString& name : kLaterPictures) QVERIFY2(!form.findChild<Picture*>(name)->picture().isNull(), qPrintable(name));
+    QCOMPARE(form.findChild<Picture*>("Image9")->geometry(), laidOut);
+    QVERIFY(!form.windowIcon().isNull());
+}
+
+// A window that paints no frame (never exposed) still races with its cells and shows the panel's pictures.
+void ControlsTest::picturesComeAtOnceWhenTheGameNeedsThem() {
+    {
+        Form1 form(1);
+        form.Run1_Click();
+        form.Timer1_Timer();
+        auto* runner = form.findChild<Picture*>("horse2(0)");
+        const int cell = form.game().state().cur == 0 ? 5 : form.game().state().cur;
+        const QPixmap shown = form.findChild<Picture*>(QStringLiteral("horse2(%1)").arg(cell))->picture();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(runner->picture().toImage(), shown.toImage());
+        QCOMPARE(runner->size(), shown.deviceIndependentSize().toSize());
+    }
+    {
+        Form1 form(1);
+        form.i_inf_Click();
+        QVERIFY(!form.findChild<QWidget*>("Frame1")->isHidden());
+        for (const char* name : {"Image9", "ima", "Imag(0)"}) QVERIFY2(!form.findChild<Picture*>(name)->picture().isNull(), name);
     }
 }
 
