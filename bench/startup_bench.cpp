@@ -1,6 +1,7 @@
 // startup_bench.cpp: the game's start-up time, instructions and peak memory beside a bare Qt window of the
 // same size with as many widgets, and the CPU the game spends on one whole race. Prints figures; asserts nothing.
 #include <QApplication>
+#include <QWindow>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -35,24 +36,24 @@ namespace {
 
 constexpr int kGameWidgets = 67;
 
-// Prints "painted" once the window has finished its first paint, then leaves the event loop.
-class FirstPaint : public QObject {
+// Lets the window paint its whole first frame (the expose of its native window paints every visible
+// widget and flushes them to the screen), prints "painted" and ends the process on the spot, so that
+// the figures stop at the first frame: work a window leaves for later (a zero timer) is not counted.
+class FirstFrame : public QObject {
 public:
-    explicit FirstPaint(QWidget* w) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, [] {
-                std::puts("painted");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
+    explicit FirstFrame(QWidget* w) : m_widget(w) {}
+    void watch() { m_widget->windowHandle()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Expose || !m_widget->windowHandle()->isExposed()) return false;
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, e);
+        std::puts("painted");
+        std::fflush(stdout);
+        std::_Exit(0);
     }
 
 private:
-    bool m_seen = false;
+    QWidget* m_widget;
 };
 
 // What any Qt program of this shape costs: the picture painted unscaled and 67 plain children.
@@ -88,7 +89,9 @@ int runChild(const std::string& mode, int argc, char** argv) {
     QApplication app(argc, argv);
     if (mode == "bare") {
         BareWindow w;
-        FirstPaint watcher(&w);
+        FirstFrame watcher(&w);
+        w.winId();  // the native window exists before it is shown, so its first expose can be watched
+        watcher.watch();
         w.setGeometry(w.screen()->availableGeometry());
         w.showMaximized();
         return app.exec();
@@ -96,7 +99,9 @@ int runChild(const std::string& mode, int argc, char** argv) {
     registerGameFonts();
     Form1 form(1);
     if (mode == "game") {
-        FirstPaint watcher(&form);
+        FirstFrame watcher(&form);
+        form.winId();
+        watcher.watch();
         form.showGame();
         return app.exec();
     }
