@@ -1,6 +1,7 @@
 # Makefile: the README's two commands (run, test) and a few helpers; the build itself is CMake.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+SANITIZE_WINDOW_BUILD ?= build-sanitize-window
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := $(shell grep -v '^\#' tools/debian-packages.txt)
@@ -23,7 +24,8 @@ build: deps
 run: build
 	$(BUILD)/window/ippodrom
 
-# Every test: the whole build, then the rules again under AddressSanitizer and UBSan.
+# Every test: the whole build, then the rules again under AddressSanitizer and UBSan, and a whole
+# game played through the window (and the window's monkey test) under them too.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
@@ -32,6 +34,9 @@ test-sanitize:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_RULES_ONLY=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(SANITIZE_WINDOW_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON
+	cmake --build $(SANITIZE_WINDOW_BUILD) -j $(JOBS) --target window_game_test window_monkey_test
+	ctest --test-dir $(SANITIZE_WINDOW_BUILD) --output-on-failure -j $(JOBS) -R '^window_(game|monkey)_test$$'
 
 bench: build
 	$(BUILD)/bench/race_bench
@@ -44,4 +49,4 @@ pictures: deps
 	cmake --build $(BUILD) --target pictures -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(SANITIZE_WINDOW_BUILD)
