@@ -246,37 +246,37 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 // ---- The events -------------------------------------------------------------------------------
+// Each reads what its handler needs and calls it; once the game has ended the rules ignore them all.
 
 void Form1::Run1_Click() {
-    if (!m_ended) m_game.Run1_Click();
+    m_game.Run1_Click();
 }
 
 void Form1::Timer1_Timer() {
-    if (!m_ended) m_game.Timer1_Timer();
+    m_game.Timer1_Timer();
 }
 
 void Form1::reg_i_MouseUp() {
-    if (!m_ended) m_game.reg_i_MouseUp();
+    m_game.reg_i_MouseUp();
 }
 
 void Form1::reg_command2_Click() {
-    if (!m_ended) m_game.reg_command2_Click(m_regText1->text().toStdU16String());
+    m_game.reg_command2_Click(m_regText1->text().toStdU16String());
 }
 
 void Form1::reg_command1_Click() {
-    if (!m_ended) m_game.reg_command1_Click();
+    m_game.reg_command1_Click();
 }
 
 void Form1::Stavka_MouseUp() {
-    if (!m_ended) m_game.Stavka_MouseUp();
+    m_game.Stavka_MouseUp();
 }
 
 void Form1::st_combo1_Click() {
-    if (!m_ended) m_game.st_combo1_Click(m_stCombo1->currentIndex());
+    m_game.st_combo1_Click(m_stCombo1->currentIndex());
 }
 
 void Form1::st_command1_Click() {
-    if (m_ended) return;
     int chosenHorse = 0;
     for (int k = 1; k <= 4; ++k)
         if (m_stOption1[k]->isChecked()) chosenHorse = k;
@@ -284,23 +284,23 @@ void Form1::st_command1_Click() {
 }
 
 void Form1::st_Command2_Click() {
-    if (!m_ended) m_game.st_Command2_Click();
+    m_game.st_Command2_Click();
 }
 
 void Form1::i_inf_Click() {
-    if (!m_ended) m_game.i_inf_Click();
+    m_game.i_inf_Click();
 }
 
 void Form1::Frame1_Click() {
-    if (!m_ended) m_game.Frame1_Click();
+    m_game.Frame1_Click();
 }
 
 void Form1::Minimize_Click() {
-    if (!m_ended) m_game.Minimize_Click();
+    m_game.Minimize_Click();
 }
 
 void Form1::i_close_MouseUp() {
-    if (!m_ended) m_game.i_close_MouseUp();
+    m_game.i_close_MouseUp();
 }
 
 // ---- What the rules ask of the window ---------------------------------------------------------
@@ -378,6 +378,5 @@ void Form1::minimize() { showMinimized(); }
 // At once: the timer stops before anything else can come, and from here on every event is ignored.
 void Form1::endProgram() {
     m_timer1.stop();
-    m_ended = true;
     emit programEnded();
 }

@@ -48,7 +48,7 @@ public:
     // or at once when the game needs one of them first.
     bool startUpFinished() const { return m_startUpFinished; }
     // True once the exit hot spot has ended the program; the programEnded signal says when.
-    bool hasEnded() const { return m_ended; }
+    bool hasEnded() const { return m_game.ended(); }
 
     // The controls' events. Each reads what its handler needs from the controls and calls the
     // game's handler of the same name.
@@ -109,7 +109,6 @@ private:
     QTimer m_timer1;
     QHash<QString, QObject*> m_controls;
     game::Game m_game;
-    bool m_ended = false;
 
     // The controls the rules act on, looked up once by name.
     CaptionLabel* m_label1 = nullptr;
