@@ -1,4 +1,6 @@
 # Makefile: the README's two commands (run, test) and a few helpers; the build itself is CMake.
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_WINDOW_BUILD ?= build-sanitize-window

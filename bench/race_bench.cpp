@@ -1,4 +1,6 @@
 // race_bench.cpp: the cost of one whole race beside the cost of drawing its 800 paces, which is the floor.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -1,4 +1,6 @@
 // startup_bench.cpp: the game's start-up time, instructions and peak memory beside a bare Qt window of the
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // same size with as many widgets, and the CPU the game spends on one whole race. Prints figures; asserts nothing.
 #include <QApplication>
 #include <QWindow>

@@ -1,4 +1,6 @@
 // number_fuzzer.cpp: libFuzzer target holding the number reader to an independent reading of the same text.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The first byte picks how the rest becomes a text: even, each byte is one code unit (quick to mutate
 // into digits and blanks); odd, each pair of bytes is one little-endian code unit (any UTF-16 unit,

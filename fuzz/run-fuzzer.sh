@@ -1,5 +1,7 @@
 #!/bin/sh
 # run-fuzzer.sh: runs one fuzz target for a fixed number of inputs, starting from its committed seeds.
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: run-fuzzer.sh FUZZER SEED_DIR RUNS MAX_LEN
 # New inputs go to a scratch corpus, so the committed seeds are never changed; an input that fails
 # is kept beside the fuzzer as FUZZER-findings/crash-* (or leak-*, timeout-*), to be replayed with

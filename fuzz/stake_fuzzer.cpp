@@ -1,4 +1,6 @@
 // stake_fuzzer.cpp: libFuzzer target driving a seeded game through stakes, races and registrations.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The input is a small script, one command a line, so that the seed corpus can be read and written
 // by hand and mutations stay meaningful:

@@ -1,4 +1,6 @@
 // commands.cpp: the toolbar commands that act on the window: information panel, minimise, exit.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
 namespace game {

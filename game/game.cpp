@@ -1,4 +1,6 @@
 // game.cpp: creating the game and the window's load handler.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
 namespace game {

@@ -1,4 +1,6 @@
 // game.h: the game itself; the window calls these handlers by their fixed names and shows what they tell it.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // int16.cpp: checked 16-bit arithmetic.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "int16.h"
 
 namespace game {

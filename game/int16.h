@@ -1,4 +1,6 @@
 // int16.h: the game's 16-bit integer arithmetic, where leaving the range is an error, never a wrap.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // race.cpp: the start, the race table and the 200 ms tick that moves and animates the four runners.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 #include "int16.h"
 

@@ -1,4 +1,6 @@
 // random.cpp: seeding from the clock.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "random.h"
 
 #include <chrono>

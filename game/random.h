@@ -1,4 +1,6 @@
 // random.h: the game's own seeded generator; a seed makes every race reproducible.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // registration.cpp: players join by name, up to four, each with a credit of 2000.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 #include "int16.h"
 

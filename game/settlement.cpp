@@ -1,4 +1,6 @@
 // settlement.cpp: the end of a race: payouts, the winner line, and everything put back for the next race.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 #include "int16.h"
 

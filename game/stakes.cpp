@@ -1,4 +1,6 @@
 // stakes.cpp: choosing a player, staking on a horse, and the marks on the credits panel.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 #include "int16.h"
 

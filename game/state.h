@@ -1,4 +1,6 @@
 // state.h: everything the game knows, one plain record; tables count from 1 as the game does (slot 0 unused).
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

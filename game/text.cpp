@@ -1,4 +1,6 @@
 // text.cpp: reading numbers from texts, writing integers as texts, and UTF-8 <-> UTF-16.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text.h"
 
 #include <iterator>

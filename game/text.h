@@ -1,4 +1,6 @@
 // text.h: texts of the game (UTF-16, compared code unit by code unit) and numbers read from and written to them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>

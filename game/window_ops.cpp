@@ -1,4 +1,6 @@
 // window_ops.cpp: control names for traces and for the window's object names.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_ops.h"
 
 namespace game {

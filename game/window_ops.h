@@ -1,4 +1,6 @@
 // window_ops.h: the few things the rules ask of the window; the window implements them, tests record them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string_view>

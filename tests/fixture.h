@@ -1,4 +1,6 @@
 // fixture.h: a seeded game on a recording window, with the few steps most tests take.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // golden_test.cpp: one scripted, seeded game of four players and three races, compared line by line
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // with the transcript under review in tests/golden/. Set IPPODROM_UPDATE_GOLDEN=1 to rewrite it.
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,6 @@
 // null_window.h: a window that shows nothing, for simulations and soaks that only watch the state.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "game/window_ops.h"

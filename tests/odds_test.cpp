@@ -1,4 +1,6 @@
 // odds_test.cpp: 200,000 seeded races reproduce the game's known odds and race lengths.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,4 +1,6 @@
 // race_test.cpp: the start, the race table and the tick, followed tick by tick on chosen paces.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <vector>
 

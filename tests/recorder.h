@@ -1,4 +1,6 @@
 // recorder.h: a window that writes down, one readable line each, every operation the rules ask of it.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <sstream>

@@ -1,4 +1,6 @@
 // registration_test.cpp: players join by name; duplicates, empty names and a fifth player are refused.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixture.h"
 
 using namespace game;

@@ -1,4 +1,6 @@
 // runtime_test.cpp: the 16-bit arithmetic, rounding, numbers from texts and the generator.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,6 @@
 // settlement_test.cpp: payouts on the winner, the winner line and the reset after every race.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 
 #include "fixture.h"

@@ -1,4 +1,6 @@
 // soak_test.cpp: many random event sequences from seeds, with the game's invariants checked after every event.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>

@@ -1,4 +1,6 @@
 // stakes_test.cpp: choosing a player, placing stakes, and every way a stake is refused.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixture.h"
 
 using namespace game;

@@ -1,4 +1,6 @@
 // caption_label.cpp: keeping a label's text to the whole lines that fit.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "caption_label.h"
 
 #include <QEvent>

@@ -1,4 +1,6 @@
 // caption_label.h: a Label control: fixed size, wraps at blanks, shows only the lines that fit whole.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLabel>

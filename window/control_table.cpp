@@ -1,4 +1,6 @@
 // control_table.cpp: the settings of every control of Form1, one row each.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_table.h"
 
 #include "form1.h"

@@ -1,4 +1,6 @@
 // control_table.h: every control of Form1 as one row of settings, in the order the window creates them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,6 @@
 // enter_key_filter.cpp: the one place where Enter is turned into a button's click.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "enter_key_filter.h"
 
 #include <QAbstractButton>

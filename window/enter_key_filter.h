@@ -1,4 +1,6 @@
 // enter_key_filter.h: Enter and Return in the window, as a default button would take them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>

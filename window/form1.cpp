@@ -1,4 +1,6 @@
 // form1.cpp: building Form1 from the control table, the rules' window operations, and the events.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,6 @@
 // form1.h: the game's one window: its controls built from the control table and wired to the rules.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QHash>

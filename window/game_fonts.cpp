@@ -1,4 +1,6 @@
 // game_fonts.cpp: registering the embedded faces and building the fonts of the window.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_fonts.h"
 
 #include <QFontDatabase>

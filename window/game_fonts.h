@@ -1,4 +1,6 @@
 // game_fonts.h: the game's text faces, at pixel sizes so that the layout does not follow the screen's DPI.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>

@@ -1,4 +1,6 @@
 // hot_spot.cpp: press and release tracking of a hot spot; it paints nothing.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hot_spot.h"
 
 #include <QEvent>

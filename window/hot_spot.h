@@ -1,4 +1,6 @@
 // hot_spot.h: an invisible control over a painted toolbar button that receives the mouse.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>

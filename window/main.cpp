@@ -1,4 +1,6 @@
 // main.cpp: the game's executable: the application, the window, and the event loop.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCoreApplication>
 

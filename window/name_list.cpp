@@ -1,4 +1,6 @@
 // name_list.cpp: telling a choice from the list apart from typed text.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "name_list.h"
 
 #include <QLineEdit>

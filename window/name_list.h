@@ -1,4 +1,6 @@
 // name_list.h: the stakes panel's drop-down of player names: typing into it never chooses a name.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QComboBox>

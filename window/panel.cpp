@@ -1,4 +1,6 @@
 // panel.cpp: the panel's border with its caption, and the click on its background.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel.h"
 
 #include <QMouseEvent>

@@ -1,4 +1,6 @@
 // panel.h: a Frame control: a coloured panel, with or without a one-line border carrying its caption.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFrame>

@@ -1,4 +1,6 @@
 // picture.cpp: painting a picture at its natural size.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture.h"
 
 #include <QPainter>

@@ -1,4 +1,6 @@
 // picture.h: an Image control: shows one picture at its natural size and takes the picture's size.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPixmap>

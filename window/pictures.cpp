@@ -1,4 +1,6 @@
 // pictures.cpp: loading the embedded pictures at the right density.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
 #include <QFile>

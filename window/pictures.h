@@ -1,4 +1,6 @@
 // pictures.h: every picture of the game is loaded here, at the density of the screen it is shown on.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QIcon>

@@ -1,4 +1,6 @@
 // screen_density.h: how the window follows the screen's density; set before the application exists.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Rounds a density the desktop gives as a fraction (120 or 144 dpi: 1.25, 1.5) to a whole ratio,

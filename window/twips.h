@@ -1,4 +1,6 @@
 // twips.h: the one conversion from the game's twips to screen pixels (15 twips a pixel).
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>

@@ -1,5 +1,7 @@
 #!/bin/sh
 # check-deb.sh: makes the .deb from a build with CPack and checks its control fields and contents.
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check-deb.sh BUILD_DIR EXPECTED_FILES
 # EXPECTED_FILES lists, one a line and relative to the prefix /usr, every file the package must hold.
 set -eu

@@ -1,5 +1,7 @@
 #!/bin/sh
 # check-install.sh: installs a build into a scratch DESTDIR and checks what a desktop would find there.
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check-install.sh BUILD_DIR EXPECTED_FILES
 # EXPECTED_FILES lists, one a line and relative to the prefix, every file the install must hold.
 set -eu

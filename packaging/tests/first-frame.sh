@@ -1,5 +1,7 @@
 #!/bin/sh
 # first-frame.sh: installs a build into a scratch DESTDIR, starts the installed game on an X display of
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # its own and waits until the game's window shows a painted frame; the frame is kept as SCREENSHOT.
 # Usage: first-frame.sh BUILD_DIR SCREENSHOT
 set -eu

@@ -1,5 +1,7 @@
 #!/bin/sh
 # validate.sh: checks a desktop entry, AppStream metainfo or manual page as strictly as its tool allows.
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: validate.sh desktop|metainfo|manpage FILE
 # Any remark fails, not only errors: a hint left today is a rejection by a software centre tomorrow.
 set -eu

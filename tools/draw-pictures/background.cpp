@@ -1,4 +1,6 @@
 // background.cpp: the 800 x 600 picture behind the window: toolbar, grandstand, scoreboard, track.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "background.h"
 
 #include "lettering.h"

@@ -1,4 +1,6 @@
 // background.h: the 800 x 600 picture behind the window: toolbar, grandstand, scoreboard, track.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>

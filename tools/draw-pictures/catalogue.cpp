@@ -1,4 +1,6 @@
 // catalogue.cpp: every picture of the game, its file name, size and how it is drawn.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 
 #include "background.h"

@@ -1,4 +1,6 @@
 // icon.cpp: the window's icon, the horse with a rider in a red shirt on a transparent ground.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "icon.h"
 
 #include "palette.h"

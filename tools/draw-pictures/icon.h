@@ -1,4 +1,6 @@
 // icon.h: the window's icon, the horse with a rider in a red shirt on a transparent ground.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class QPainter;

@@ -1,4 +1,6 @@
 // lettering.cpp: text as outlines, and the information panel's title and address pictures.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lettering.h"
 
 #include "palette.h"

@@ -1,4 +1,6 @@
 // main.cpp: draw-pictures, which draws every picture of the game into a folder as PNG files.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 #include "sheets.h"
 

@@ -1,4 +1,6 @@
 // palette.h: the colours and fixed places that the game's pictures share.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

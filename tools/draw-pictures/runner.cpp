@@ -1,4 +1,6 @@
 // runner.cpp: the galloping horse with its jockey, drawn from a small skeleton per pose.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runner.h"
 
 #include <QPainter>

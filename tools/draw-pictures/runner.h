@@ -1,4 +1,6 @@
 // runner.h: the galloping horse with its jockey, for the runner cells and the icon.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,6 @@
 // sheets.h: pictures for a person to review: the contact sheet and the race scene.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>

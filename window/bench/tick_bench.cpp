@@ -1,4 +1,6 @@
 // tick_bench.cpp: the cost of one race tick in the window (the handler and the repaint it causes),
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // what a tick repaints, and the peak memory of the running game. Prints figures; run it under Xvfb
 // (DISPLAY set) or on the offscreen platform (QT_QPA_PLATFORM=offscreen).
 #include <QApplication>

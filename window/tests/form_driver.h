@@ -1,4 +1,6 @@
 // form_driver.h: a shown Form1 and the real mouse and key events the window tests send it.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QApplication>

@@ -1,4 +1,6 @@
 // window_controls_test.cpp: Form1's controls as the game lays them out, their stacking, labels and pictures.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>

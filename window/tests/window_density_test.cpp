@@ -1,4 +1,6 @@
 // window_density_test.cpp: the window on a high-density screen: the double-size pictures, the
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // background under the hot spots, and no seam between the track and the runners at any ratio.
 #include <QBackingStore>
 #include <QPaintDevice>

@@ -1,4 +1,6 @@
 // window_game_test.cpp: whole games played through the window only, exit mid-race, and what a tick repaints.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPaintEvent>

@@ -1,4 +1,6 @@
 // window_keys_test.cpp: Enter, Escape and Tab in the two panels, and the name list under the keyboard.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>

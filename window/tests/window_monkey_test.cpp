@@ -1,4 +1,6 @@
 // window_monkey_test.cpp: thousands of seeded random events on the real window, with the game's
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // invariants, its money and what the widgets show checked after every one of them.
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,6 @@
 // window_mouse_test.cpp: the hot spots and the information panel under real mouse presses and releases.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 #include <QTimer>
 

@@ -1,4 +1,6 @@
 // committed.cpp: the committed picture files of assets/, as the tests read them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "committed.h"
 
 namespace {

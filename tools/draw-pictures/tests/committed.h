@@ -1,4 +1,6 @@
 // committed.h: the committed picture files of assets/, as the tests read them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QImage>

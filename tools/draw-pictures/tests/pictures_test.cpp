@@ -1,4 +1,6 @@
 // pictures_test.cpp: the committed pictures have what the game relies on, and the build embeds them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 #include "committed.h"
 
