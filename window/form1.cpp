@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -48,11 +50,15 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QStringLiteral("Ипподром"));
-    setFont(gameFont(kDefaultFontPixels));
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
-    m_background = loadPicture(QStringLiteral("background"), devicePixelRatioF());
+    m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
+    m_toolTipFont = QToolTip::font();
+    m_runnerLeftTwips.fill(game::kStartPos);
+    setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
+    if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
+    m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF());
 
     for (const ControlRow& row : controlTable()) createControl(row);
     loadPictures();
@@ -61,11 +67,14 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     setTabOrder();
     m_frame1->stopClicksOnChildren();
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
+    // F11, the desktop's key for full screen, fits the scene to the screen and back.
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &Form1::toggleFitToScreen);
 
     m_game.Form_Load();
 }
 
-Form1::~Form1() = default;
+// The tooltips' font is the application's: a scaled one is not left to outlive the window.
+Form1::~Form1() { QToolTip::setFont(m_toolTipFont); }
 
 void Form1::showGame() {
     setGeometry(screen()->availableGeometry());
@@ -98,8 +107,6 @@ void Form1::createControl(const ControlRow& row) {
         auto* label = new CaptionLabel(text, row.alignRight ? Qt::AlignRight : Qt::AlignLeft, container);
         label->setAutoFillBackground(row.opaque);
         if (row.opaque) setColour(label, QPalette::Window, row.background);
-        if (row.font == TextFont::Rules) label->setFont(gameFont(kRulesFontPixels));
-        if (row.font == TextFont::Winner) label->setFont(gameFont(kWinnerFontPixels, true));
         widget = label;
         break;
     }
@@ -135,7 +142,7 @@ void Form1::createControl(const ControlRow& row) {
 
     widget->setObjectName(name);
     setColour(widget, QPalette::WindowText, row.foreground);
-    widget->setGeometry(rectFromTwips(row.left, row.top, row.width, row.height));
+    placeControl(widget, row, m_scale);
     // Only buttons, boxes, the list and the options take the keyboard focus, in tabIndex order.
     if (!isWindowedControl(row.kind) || row.kind == ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
     widget->setVisible(row.visible);
@@ -151,7 +158,7 @@ void Form1::loadPictures() {
         if (row.kind != ControlKind::Image) continue;
         auto* picture = control<Picture>(QString::fromUtf8(row.name));
         const QString name = QString::fromUtf8(row.picture);
-        if (picture->isVisibleTo(this)) picture->setPicture(loadPicture(name, devicePixelRatioF()));
+        if (picture->isVisibleTo(this)) picture->setPicture(scenePicture(name, m_scale.factor, devicePixelRatioF()));
         else m_laterPictures.emplace_back(picture, name);
     }
 }
@@ -159,7 +166,8 @@ void Form1::loadPictures() {
 void Form1::finishStartUp() {
     if (m_startUpFinished) return;
     m_startUpFinished = true;
-    for (const auto& [picture, name] : m_laterPictures) picture->setPicture(loadPicture(name, devicePixelRatioF()));
+    for (const auto& [picture, name] : m_laterPictures)
+        picture->setPicture(scenePicture(name, m_scale.factor, devicePixelRatioF()));
     m_laterPictures.clear();
     // Six sizes, and their double-size files on a dense screen: the window manager shows the icon
     // a moment after the window, which nobody sees.
@@ -241,10 +249,10 @@ void Form1::paintEvent(QPaintEvent* event) {
         QTimer::singleShot(0, this, &Form1::finishStartUp);
     }
     QPainter painter(this);
-    const QRect picture(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
+    const QRect picture(m_scale.origin, m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
     if (!picture.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
-    if (!m_background.isNull()) painter.drawPixmap(0, 0, m_background);
+    if (!m_background.isNull()) painter.drawPixmap(m_scale.origin, m_background);
 }
 
 // ---- The events -------------------------------------------------------------------------------
@@ -348,13 +356,15 @@ void Form1::setVisible(game::Control panel, bool visible) {
 
 void Form1::moveRunner(int horse, int leftTwips) {
     Picture* runner = m_horses.at(static_cast<size_t>(horse))[0];
-    runner->move(pixelsFromTwips(leftTwips), runner->y());
+    m_runnerLeftTwips.at(static_cast<size_t>(horse)) = leftTwips;
+    runner->move(m_scale.origin.x() + m_scale.pixels(leftTwips), runner->y());
 }
 
 void Form1::showCell(int horse, int cell) {
     // A window never exposed (on a workspace out of sight) paints no frame, and the race needs the cells.
     finishStartUp();
     const auto& elements = m_horses.at(static_cast<size_t>(horse));
+    m_runnerCell.at(static_cast<size_t>(horse)) = cell;
     elements[0]->setPicture(elements.at(static_cast<size_t>(cell))->picture());
 }
 

@@ -16,6 +16,7 @@
 
 #include "game/game.h"
 #include "game/window_ops.h"
+#include "scene_scale.h"
 
 class CaptionLabel;
 class EnterKeyFilter;
@@ -43,6 +44,14 @@ public:
     using QWidget::setEnabled;
     using QWidget::setFocus;
     using QWidget::setVisible;
+
+    // Fit to screen: the whole scene at the largest size the screen's available area holds, centred.
+    // Off (the default), the scene is unscaled at the top left, unless the screen is smaller than it.
+    // The game goes on across a change as it was.
+    void setFitToScreen(bool fit);
+    bool fitsToScreen() const { return m_fitToScreen; }
+    void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
+    const SceneScale& sceneScale() const { return m_scale; }
 
     const game::Game& game() const { return m_game; }
     // True once the pictures that the first frame does not show (the animation cells, the
@@ -75,6 +84,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControl(const ControlRow& row);
@@ -84,6 +94,10 @@ private:
     void stackControls();
     void setTabOrder();
     void findControls();
+    void updateSceneScale();
+    void setSceneScale(const SceneScale& scale);
+    void scalePictures(bool resized);
+    void placeRunners();
     template <typename T>
     T* control(const QString& name) const;
 
@@ -103,6 +117,13 @@ private:
     CaptionLabel* label(game::Control label, int index) const;
     QWidget* widget(game::Control control) const;
 
+    SceneScale m_scale;
+    bool m_fitToScreen = false;
+    QFont m_toolTipFont;  // the platform's, for an unscaled scene
+    // Where the rules last put each runner (horse 1..4) and the cell it shows (0: its own picture),
+    // so that a new scale puts it back there.
+    std::array<int, 5> m_runnerLeftTwips{};
+    std::array<int, 5> m_runnerCell{};
     QPixmap m_background;
     // The pictures left for finishStartUp, by the control that shows them.
     std::vector<std::pair<Picture*, QString>> m_laterPictures;

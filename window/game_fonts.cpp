@@ -5,19 +5,24 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QtMath>
 
 void registerGameFonts() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
 }
 
-QFont gameFont(int pixelSize, bool bold) {
+QFont gameFont(int pixelSize, bool bold, double scale) {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixelSize);
+    const double exact = pixelSize * scale;
+    const int whole = qMax(1, qRound(exact));
+    font.setPixelSize(whole);
     font.setBold(bold);
     // The game was laid out for MS Sans Serif, which is a little narrower than Liberation Sans:
     // at full width "Выберите ваше имя:" and "Введите ваше имя:" are a pixel wider than their labels.
-    font.setStretch(kGameFontStretch);
+    // A scaled size rounded up to a whole pixel is narrowed by as much again, so that a text never
+    // outgrows its label.
+    font.setStretch(qFloor(kGameFontStretch * qMin(1.0, exact / whole)));
     return font;
 }

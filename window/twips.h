@@ -1,4 +1,4 @@
-// twips.h: the one conversion from the game's twips to screen pixels (15 twips a pixel).
+// twips.h: the one conversion from the game's twips to screen pixels (15 twips a pixel, times the scene's factor).
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -7,9 +7,13 @@
 
 constexpr int kTwipsPerPixel = 15;
 
-// Rounded to the nearest pixel; the game's places are never negative.
-constexpr int pixelsFromTwips(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+// Rounded to the nearest pixel; the game's places are never negative. At a factor of 1 a twip
+// count never falls half-way between two pixels (15 is odd), so the layout is the unscaled one.
+constexpr int pixelsFromTwips(int twips, double factor = 1) {
+    return static_cast<int>(twips * factor / kTwipsPerPixel + 0.5);
+}
 
-constexpr QRect rectFromTwips(int left, int top, int width, int height) {
-    return QRect(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width), pixelsFromTwips(height));
+constexpr QRect rectFromTwips(int left, int top, int width, int height, double factor = 1) {
+    return QRect(pixelsFromTwips(left, factor), pixelsFromTwips(top, factor), pixelsFromTwips(width, factor),
+                 pixelsFromTwips(height, factor));
 }

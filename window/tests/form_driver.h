@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -77,6 +79,22 @@ public:
         QTest::keySequence(focused(), QKeySequence::SelectAll);
         type(name);
         click(QStringLiteral("reg_command2"));
+    }
+
+    // Picks a name from the open list with the mouse, as a player does.
+    void choosePlayer(int player) {
+        auto* list = find<QComboBox>(QStringLiteral("st_combo1"));
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        // Through the popup's own window, as the platform delivers the click.
+        QWidget* viewport = list->view()->viewport();
+        const QRect entry = list->view()->visualRect(list->model()->index(player - 1, 0));
+        const QPoint at = viewport->mapTo(viewport->window(), entry.center());
+        QTest::mouseClick(viewport->window()->windowHandle(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(!list->view()->isVisible());
+        // The offscreen platform does not hand the activation back from a closed popup by itself.
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 
     // Steps the race by calling the timer's slot, as its ticks would, until the timer stops.

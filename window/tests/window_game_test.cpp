@@ -17,25 +17,9 @@ namespace {
 constexpr int kLaneTop[5] = {0, 248, 320, 392, 464};  // pixels, horse 1..4
 constexpr int kStartLeft = 8;                          // 120 twips
 
-// Picks a name from the open list with the mouse, as a player does.
-void choosePlayer(FormDriver& driver, int player) {
-    auto* list = driver.find<QComboBox>("st_combo1");
-    list->showPopup();
-    QTRY_VERIFY(list->view()->isVisible());
-    // Through the popup's own window, as the platform delivers the click.
-    QWidget* viewport = list->view()->viewport();
-    const QRect entry = list->view()->visualRect(list->model()->index(player - 1, 0));
-    const QPoint at = viewport->mapTo(viewport->window(), entry.center());
-    QTest::mouseClick(viewport->window()->windowHandle(), Qt::LeftButton, {}, at);
-    QTRY_VERIFY(!list->view()->isVisible());
-    // The offscreen platform does not hand the activation back from a closed popup by itself.
-    driver.form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&driver.form()));
-}
-
 void stake(FormDriver& driver, int player, const QString& amount, int horse) {
     driver.click("Stavka(0)");
-    choosePlayer(driver, player);
+    driver.choosePlayer(player);
     driver.find("st_text1")->setFocus();
     QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
     driver.type(amount);

@@ -1,0 +1,69 @@
+// form1_scale.cpp: Form1 at a new scale: every control laid out again from the control table.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form1.h"
+
+#include <QScreen>
+#include <QToolTip>
+
+#include "control_table.h"
+#include "game_fonts.h"
+#include "name_list.h"
+#include "picture.h"
+
+void Form1::setFitToScreen(bool fit) {
+    m_fitToScreen = fit;
+    updateSceneScale();
+}
+
+// Maximising, a change of screen and F11 all come down to a new size or a new mode.
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateSceneScale();
+}
+
+void Form1::updateSceneScale() {
+    setSceneScale(sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen));
+}
+
+// Nothing of the game is touched: the timer, the panels, what the players typed and chose, and the
+// focus stay as they are; only places, sizes, fonts and pictures follow the scale.
+void Form1::setSceneScale(const SceneScale& scale) {
+    if (scale == m_scale) return;
+    const bool resized = scale.factor != m_scale.factor;
+    m_scale = scale;
+    if (resized) {
+        // A tooltip or an open list would stand where its control was.
+        QToolTip::hideText();
+        m_stCombo1->hidePopup();
+        setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
+        QToolTip::setFont(m_scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, m_scale.factor));
+    }
+    for (const ControlRow& row : controlTable())
+        if (row.kind != ControlKind::Timer) placeControl(control<QWidget>(QString::fromUtf8(row.name)), row, m_scale);
+    scalePictures(resized);
+    placeRunners();
+    update();
+}
+
+// A picture control takes its picture's size again; the pictures not loaded yet come at the new
+// scale when they come.
+void Form1::scalePictures(bool resized) {
+    if (resized) m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF());
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind != ControlKind::Image) continue;
+        auto* picture = control<Picture>(QString::fromUtf8(row.name));
+        if (picture->picture().isNull()) continue;
+        picture->setPicture(resized ? scenePicture(QString::fromUtf8(row.picture), m_scale.factor, devicePixelRatioF())
+                                    : picture->picture());
+    }
+}
+
+// Each runner where the rules last put it, with the cell it showed.
+void Form1::placeRunners() {
+    for (size_t h = 1; h <= 4; ++h) {
+        Picture* runner = m_horses[h][0];
+        if (m_runnerCell[h] != 0) runner->setPicture(m_horses[h][static_cast<size_t>(m_runnerCell[h])]->picture());
+        runner->move(m_scale.origin.x() + m_scale.pixels(m_runnerLeftTwips[h]), runner->y());
+    }
+}

@@ -1,0 +1,69 @@
+// scene_scale.cpp: the scene's factor and place, and the controls, pictures and fonts at that factor.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene_scale.h"
+
+#include <QImage>
+#include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
+
+#include "control_table.h"
+#include "game_fonts.h"
+#include "pictures.h"
+#include "twips.h"
+
+int SceneScale::pixels(int twips) const { return pixelsFromTwips(twips, factor); }
+
+QRect SceneScale::sceneRect() const {
+    return QRect(origin, QSize(pixels(kSceneSize.width() * kTwipsPerPixel), pixels(kSceneSize.height() * kTwipsPerPixel)));
+}
+
+SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
+    const double fits = std::min(double(available.width()) / kSceneSize.width(),
+                                 double(available.height()) / kSceneSize.height());
+    SceneScale scale;
+    scale.factor = fitToScreen ? fits : std::min(1.0, fits);
+    if (scale.factor == 1 && !fitToScreen) return scale;
+    const QSize scene = scale.sceneRect().size();
+    // A window smaller than the scene (one not yet shown over the screen) shows its top left.
+    scale.origin = QPoint(std::max(0, (window.width() - scene.width()) / 2),
+                          std::max(0, (window.height() - scene.height()) / 2));
+    return scale;
+}
+
+void placeControl(QWidget* control, const ControlRow& row, const SceneScale& scale) {
+    QRect place = rectFromTwips(row.left, row.top, row.width, row.height, scale.factor);
+    if (!row.container) place.translate(scale.origin);
+    control->setGeometry(place);
+    if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor));
+    if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor));
+}
+
+QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio) {
+    const QPixmap loaded = loadPicture(name, factor * devicePixelRatio);
+    if (factor == 1 || loaded.isNull()) return loaded;
+    const QSizeF natural = loaded.deviceIndependentSize();
+    const QSize shown(qRound(natural.width() * factor), qRound(natural.height() * factor));
+    // Whole device pixels a pixel, as the unscaled pictures have; a fractional ratio is drawn from
+    // the next whole one, as they are.
+    const int ratio = qCeil(devicePixelRatio);
+    const QSize device = shown * ratio;
+    const QImage image = loaded.toImage();
+    // A whole multiple is each pixel repeated, exactly; any other size is smoothed. Either keeps
+    // a flat area (the track, the runners' ground) its exact colour up to its edges.
+    const bool wholeMultiple = device.width() % image.width() == 0 &&
+                               device.width() / image.width() * image.height() == device.height();
+    QPixmap scaled = QPixmap::fromImage(
+        image.scaled(device, Qt::IgnoreAspectRatio, wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation));
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+QFont scaledFont(const QFont& font, double factor) {
+    QFont scaled = font;
+    if (font.pixelSize() > 0) scaled.setPixelSize(qMax(1, qRound(font.pixelSize() * factor)));
+    else scaled.setPointSizeF(font.pointSizeF() * factor);
+    return scaled;
+}

@@ -1,0 +1,47 @@
+// scene_scale.h: the one factor by which the whole scene is drawn, and where the scene lies in the window.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+struct ControlRow;
+
+// The scene is the background picture and everything on it, laid out for 800 × 600 pixels.
+constexpr QSize kSceneSize(800, 600);
+
+struct SceneScale {
+    double factor = 1;
+    QPoint origin;  // the scene's top-left corner in the window
+
+    bool operator==(const SceneScale&) const = default;
+
+    // A length or a place in twips, in the window's pixels, the origin left out.
+    int pixels(int twips) const;
+    // The scene's rectangle in the window: where the background is drawn.
+    QRect sceneRect() const;
+};
+
+// Where the scene fits the screen's available area it is shown unscaled at the window's top left;
+// where it does not, it is scaled down to the largest size that fits; fitted to the screen, it takes
+// the largest size that fits, larger or smaller. A scaled scene is centred in the window. Sizes are
+// logical pixels, so on a dense screen the factor is that of its logical size.
+SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen);
+
+// Places and sizes a control from its row at the scale, with its own font, if it has one, at the
+// scaled size. A control of the window itself is moved by the scene's origin.
+void placeControl(QWidget* control, const ControlRow& row, const SceneScale& scale);
+
+// The embedded picture at the scale, shown at its scaled logical size: from the double-size set
+// when the scene's pixels are larger than the picture's, scaled smoothly to the size it is shown
+// at, so that it is drawn pixel for pixel. Unscaled, it is the loaded picture itself.
+QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio);
+
+// A font of the platform's (a tooltip's) at the scaled size.
+QFont scaledFont(const QFont& font, double factor);

@@ -1,0 +1,427 @@
+// window_scale_test.cpp: the scene scaled to the screen: where it lands, its controls, pictures and texts
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// at the factor, input over the painted buttons, no seam through a race, and F11 in the middle of a game.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+
+#include <optional>
+
+#include "caption_label.h"
+#include "control_table.h"
+#include "form_driver.h"
+#include "game_fonts.h"
+#include "picture.h"
+#include "screen_checks.h"
+#include "screen_density.h"
+#include "twips.h"
+
+namespace {
+
+// What each screen the test runs on must give: its logical size and device pixel ratio, then the
+// factor and the scene's top-left corner unscaled (by default) and fitted.
+struct Screen {
+    QSize logical;
+    qreal ratio;
+    double factor, fitFactor;
+    QPoint origin, fitOrigin;
+};
+const Screen kScreens[] = {
+    {{640, 480}, 1, 0.8, 0.8, {0, 0}, {0, 0}},        // smaller: scaled down, and fitting changes nothing
+    {{800, 480}, 1, 0.8, 0.8, {80, 0}, {80, 0}},      // lower only: scaled down, centred across
+    {{1024, 768}, 1, 1, 1.28, {0, 0}, {0, 0}},
+    {{1600, 1200}, 1, 1, 2, {0, 0}, {0, 0}},          // a whole factor
+    {{1920, 1080}, 1, 1, 1.8, {0, 0}, {240, 0}},
+    {{3840, 2160}, 1, 1, 3.6, {0, 0}, {480, 0}},
+    {{1920, 1080}, 2, 1, 1.8, {0, 0}, {240, 0}},      // 3840 × 2160 at twice the density: fills it
+    {{1280, 720}, 1.5, 1, 1.2, {0, 0}, {160, 0}},     // 1920 × 1080 at a ratio of 1.5
+};
+
+const Screen& thisScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    for (const Screen& s : kScreens)
+        if (s.logical == screen->availableGeometry().size() && s.ratio == screen->devicePixelRatio()) return s;
+    qFatal("no expectation for a %dx%d screen at ratio %g", screen->availableGeometry().width(),
+           screen->availableGeometry().height(), screen->devicePixelRatio());
+}
+
+// The painted toolbar buttons: their middle, in the background's pixels, and their hot spots.
+struct Button {
+    const char* hotSpot;
+    QPoint centre;
+};
+const Button kButtons[] = {{"i_inf(0)", {22, 18}},    {"reg_i(0)", {141, 18}},    {"Run1", {358, 18}},
+                           {"Stavka(0)", {594, 18}},  {"Minimize(0)", {736, 18}}, {"i_close(0)", {777, 18}}};
+
+// A point of the background, in the window at the scale.
+QPoint inWindow(const SceneScale& scale, QPoint scenePixel) {
+    return scale.origin + QPoint(qRound(scenePixel.x() * scale.factor), qRound(scenePixel.y() * scale.factor));
+}
+
+// F11 as the player presses it, to whatever has the focus.
+void pressF11(FormDriver& driver) {
+    QWidget* target = driver.focused() ? driver.focused() : &driver.form();
+    QTest::keyClick(target, Qt::Key_F11);
+}
+
+// A shown window, fitted to the screen or not.
+std::unique_ptr<FormDriver> shownGame(bool fit, uint64_t seed = 1) {
+    auto driver = std::make_unique<FormDriver>(seed);
+    if (fit) pressF11(*driver);
+    return driver;
+}
+
+// The lines of a text that a box shows: as many as it wraps to, no more than fit whole in the box.
+int linesShown(const QFont& font, QSize box, const QString& text) {
+    const QFontMetrics metrics(font);
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
+    const int lines = qRound(double(wrapped.height()) / metrics.height());
+    return qMin(lines, qMax(1, box.height() / metrics.lineSpacing()));
+}
+
+// What a game leaves on the window: every caption, panel, entry, choice and the focus.
+struct Outcome {
+    QStringList captions, panels;
+    QString amount, listText, focus;
+    QStringList entries;
+    int listIndex = -1, option = 0;
+    bool timerOn = false;
+    QImage shot;
+};
+
+Outcome outcomeOf(FormDriver& driver) {
+    Outcome o;
+    for (QString name : {"Label1", "st_label2"}) o.captions << driver.caption(name);
+    for (int i = 0; i < 4; ++i)
+        o.captions << driver.caption(QStringLiteral("Label2(%1)").arg(i)) << driver.caption(QStringLiteral("Label3(%1)").arg(i));
+    for (QString name : {"Frame1", "reg_frame", "st_frame"})
+        if (driver.find(name)->isVisible()) o.panels << name;
+    o.amount = driver.find<QLineEdit>("st_text1")->text();
+    auto* list = driver.find<QComboBox>("st_combo1");
+    for (int i = 0; i < list->count(); ++i) o.entries << list->itemText(i);
+    o.listIndex = list->currentIndex();
+    o.listText = list->currentText();
+    for (int k = 1; k <= 4; ++k)
+        if (driver.find<QRadioButton>(QStringLiteral("st_option1(%1)").arg(k))->isChecked()) o.option = k;
+    o.focus = driver.focused() ? driver.focused()->objectName() : QString();
+    o.timerOn = driver.find<QTimer>("Timer1")->isActive();
+    o.shot = driver.form().grab().toImage();
+    return o;
+}
+
+void typeInto(FormDriver& driver, const char* box, const QString& text) {
+    driver.find(box)->setFocus();
+    QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
+    driver.type(text);
+}
+
+}  // namespace
+
+class ScaleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void sceneLandsWhereItFits_data() { modes(); }
+    void sceneLandsWhereItFits();
+    void hotSpotsOverTheirButtons_data() { modes(); }
+    void hotSpotsOverTheirButtons();
+    void noSeamThroughARace_data() { modes(); }
+    void noSeamThroughARace();
+    void picturesDrawnPixelForPixel_data() { modes(); }
+    void picturesDrawnPixelForPixel();
+    void textsKeepTheirLines_data() { modes(); }
+    void textsKeepTheirLines();
+    void toolTipAndListFollowTheirControls_data() { modes(); }
+    void toolTipAndListFollowTheirControls();
+    void f11ThereAndBackInTheMiddleOfARace();
+    void fittedBeforeTheWindowIsShown();
+
+private:
+    void modes() {
+        QTest::addColumn<bool>("fit");
+        QTest::newRow("by default") << false;
+        QTest::newRow("fitted") << true;
+    }
+    QFont m_platformToolTipFont;
+};
+
+void ScaleTest::initTestCase() {
+    registerGameFonts();
+    // A steady text cursor, so that two renderings of one state are the same.
+    QApplication::setCursorFlashTime(0);
+    m_platformToolTipFont = QToolTip::font();
+    thisScreen();
+}
+
+// The scene at the screen's factor, unscaled at the top left by default where it fits, centred
+// when scaled, black around; every control, the winner line and the exit on the screen.
+void ScaleTest::sceneLandsWhereItFits() {
+    QFETCH(bool, fit);
+    const Screen& screen = thisScreen();
+    auto driver = shownGame(fit);
+    Form1& form = driver->form();
+    const SceneScale& scale = form.sceneScale();
+    QCOMPARE(form.fitsToScreen(), fit);
+    QVERIFY2(qFuzzyCompare(scale.factor, fit ? screen.fitFactor : screen.factor), qPrintable(QString::number(scale.factor)));
+    QCOMPARE(scale.origin, fit ? screen.fitOrigin : screen.origin);
+    QCOMPARE(form.geometry(), form.screen()->availableGeometry());
+    const QRect scene = scale.sceneRect();
+    QCOMPARE(scene.size(), QSize(qRound(800 * scale.factor), qRound(600 * scale.factor)));
+    QVERIFY(form.rect().contains(scene));
+
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = form.devicePixelRatioF();
+    const auto pixel = [&](QPoint at) { return shot.pixelColor(qFloor(at.x() * ratio), qFloor(at.y() * ratio)); };
+    // The track's grey, exactly, on rows across the whole track from its top to its bottom.
+    for (int y : {240, 300, 400, 500, 565})
+        for (int x = 0; x < 800; x += 7) {
+            const QPoint at = inWindow(scale, QPoint(x, y));
+            if (form.childAt(at)) continue;
+            QVERIFY2(pixel(at) == kTrack, qPrintable(QStringLiteral("scene %1,%2").arg(x).arg(y)));
+        }
+    // The toolbar band at the top and the green strip at the bottom are the scene's edges.
+    QVERIFY(pixel(inWindow(scale, {215, 1})).lightness() > 150);
+    QVERIFY(pixel(inWindow(scale, {400, 597})).green() > pixel(inWindow(scale, {400, 597})).red());
+    for (QPoint outside : {scene.topLeft() - QPoint(1, 0), scene.bottomRight() + QPoint(1, 0),
+                           scene.bottomRight() + QPoint(0, 1)})
+        if (form.rect().contains(outside)) QCOMPARE(pixel(outside), QColor(Qt::black));
+
+    const QRect shown = form.screen()->availableGeometry();
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind == ControlKind::Timer) continue;
+        const QWidget* control = driver->find(row.name);
+        const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(shown.contains(onScreen), row.name);
+    }
+}
+
+// Each hot spot lies over its painted button, and the button's middle is the hot spot, whose
+// click or release reaches its handler.
+void ScaleTest::hotSpotsOverTheirButtons() {
+    QFETCH(bool, fit);
+    auto driver = shownGame(fit);
+    Form1& form = driver->form();
+    const QString fault = hotSpotsOffTheirButtons(*driver);
+    if (!fault.isEmpty()) QFAIL(qPrintable(fault));
+    for (const Button& button : kButtons) {
+        const QWidget* found = form.childAt(inWindow(form.sceneScale(), button.centre));
+        QVERIFY2(found && found->objectName() == QLatin1String(button.hotSpot), button.hotSpot);
+    }
+    const auto pressAndRelease = [&](const char* hotSpot, Qt::MouseButton mouseButton) {
+        for (const Button& button : kButtons)
+            if (qstrcmp(button.hotSpot, hotSpot) == 0) {
+                driver->press(inWindow(form.sceneScale(), button.centre), mouseButton);
+                driver->release(inWindow(form.sceneScale(), button.centre), mouseButton);
+            }
+    };
+    pressAndRelease("i_inf(0)", Qt::LeftButton);
+    QVERIFY(driver->find("Frame1")->isVisible());
+    pressAndRelease("reg_i(0)", Qt::RightButton);
+    QVERIFY(driver->find("reg_frame")->isVisible());
+    pressAndRelease("i_close(0)", Qt::LeftButton);
+    QVERIFY(form.hasEnded());
+}
+
+void ScaleTest::noSeamThroughARace() {
+    QFETCH(bool, fit);
+    auto driver = shownGame(fit, 5);
+    const QString fault = seamsThroughARace(*driver);
+    if (!fault.isEmpty()) QFAIL(qPrintable(fault));
+}
+
+// Every picture is drawn at its scaled size, one of its pixels to a device pixel; at a whole
+// factor of 2 the pictures are the double-size files themselves.
+void ScaleTest::picturesDrawnPixelForPixel() {
+    QFETCH(bool, fit);
+    auto driver = shownGame(fit);
+    Form1& form = driver->form();
+    form.Run1_Click();
+    form.Timer1_Timer();
+    const double factor = form.sceneScale().factor;
+    const qreal ratio = form.devicePixelRatioF();
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind != ControlKind::Image) continue;
+        auto* picture = driver->find<Picture>(row.name);
+        const QPixmap shown = picture->picture();
+        const QSize natural = QImage(QStringLiteral(":/pictures/%1.png").arg(row.picture)).size();
+        const QSize scaled(qRound(natural.width() * factor), qRound(natural.height() * factor));
+        QCOMPARE(shown.deviceIndependentSize().toSize(), scaled);
+        QCOMPARE(picture->size(), scaled);
+        if (ratio == qFloor(ratio)) QCOMPARE(shown.devicePixelRatio(), ratio);
+        if (factor * ratio == 2) {
+            QImage dense(QStringLiteral(":/pictures/%1@2x.png").arg(row.picture));
+            QImage drawn = shown.toImage().convertToFormat(dense.format());
+            dense.setDevicePixelRatio(1);
+            drawn.setDevicePixelRatio(1);
+            QCOMPARE(drawn, dense);
+        }
+    }
+}
+
+// Text is drawn at the scaled size, and every caption wraps to the lines it has unscaled.
+void ScaleTest::textsKeepTheirLines() {
+    QFETCH(bool, fit);
+    auto driver = shownGame(fit);
+    Form1& form = driver->form();
+    const double factor = form.sceneScale().factor;
+    driver->find<QLabel>("Label1")->setText(QStringLiteral("Победила 4 лошадь"));
+    driver->find<QLabel>("Label2(0)")->setText(QStringLiteral("Игорь (4) (1)"));
+    driver->find<QLabel>("Label2(1)")->setText(QStringLiteral("Вася (1) (2) (3) (4) (1) (2) (3)"));
+    driver->find<QLabel>("st_label2")->setText(QStringLiteral("Ваш кредит: 2000 долларов"));
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind == ControlKind::Timer) continue;
+        auto* label = qobject_cast<QLabel*>(driver->find(row.name));
+        auto* button = qobject_cast<QPushButton*>(driver->find(row.name));
+        if (!label && !button) continue;
+        const int unscaledPixels = row.font == TextFont::Rules ? kRulesFontPixels
+                                   : row.font == TextFont::Winner ? kWinnerFontPixels : kDefaultFontPixels;
+        const QFont unscaled = gameFont(unscaledPixels, row.font == TextFont::Winner);
+        QWidget* control = label ? static_cast<QWidget*>(label) : button;
+        QCOMPARE(control->font().pixelSize(), qMax(1, qRound(unscaledPixels * factor)));
+        const QString text = label ? label->text() : button->text();
+        const QSize box = rectFromTwips(0, 0, row.width, row.height).size();
+        QVERIFY2(linesShown(control->font(), control->size(), text) == linesShown(unscaled, box, text), row.name);
+    }
+}
+
+// A hot spot's tooltip comes over it at the scaled size, and the list opens under its field, as
+// wide, with its entries at the field's size, and picks with the mouse.
+void ScaleTest::toolTipAndListFollowTheirControls() {
+    QFETCH(bool, fit);
+    auto driver = shownGame(fit);
+    Form1& form = driver->form();
+    const double factor = form.sceneScale().factor;
+    auto* exit = driver->find("i_close(0)");
+    const QPoint pointer = exit->rect().center();
+    QHelpEvent help(QEvent::ToolTip, pointer, exit->mapToGlobal(pointer));
+    QApplication::sendEvent(exit, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral(" Выход "));
+    const QFont expected = scaledFont(m_platformToolTipFont, factor);
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+    QVERIFY(tip);
+    QCOMPARE(tip->font().pixelSize(), expected.pixelSize());
+    QCOMPARE(tip->font().pointSizeF(), expected.pointSizeF());
+    QVERIFY(form.screen()->availableGeometry().contains(tip->geometry()));
+    QToolTip::hideText();
+
+    driver->registerPlayer(QStringLiteral("Вася"));
+    driver->registerPlayer(QStringLiteral("Петя"));
+    driver->click("Stavka(0)");
+    auto* list = driver->find<QComboBox>("st_combo1");
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    const QRect field(list->mapToGlobal(QPoint(0, 0)), list->size());
+    const QRect popup = list->view()->window()->geometry();
+    QVERIFY2(qAbs(popup.left() - field.left()) <= 1, qPrintable(QStringLiteral("%1 %2").arg(popup.left()).arg(field.left())));
+    QVERIFY(popup.top() >= field.bottom() - 1 && popup.top() <= field.bottom() + 2);
+    QVERIFY(popup.width() >= field.width());
+    QCOMPARE(list->view()->font().pixelSize(), list->font().pixelSize());
+    QCOMPARE(list->font().pixelSize(), qMax(1, qRound(kDefaultFontPixels * factor)));
+    list->hidePopup();
+    QTRY_VERIFY(!list->view()->isVisible());
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    driver->choosePlayer(2);
+    QCOMPARE(list->currentIndex(), 1);
+    QCOMPARE(driver->caption("st_label2"), QStringLiteral("Ваш кредит: 2000 долларов"));
+}
+
+// F11 there and back while a race runs, with a stake placed and the stakes panel open with a
+// half-typed stake: the race runs on and settles as in the same game without F11, and the window
+// ends as it would have.
+void ScaleTest::f11ThereAndBackInTheMiddleOfARace() {
+    const Screen& screen = thisScreen();
+    const auto play = [&](bool toggle, Outcome& end) {
+        FormDriver driver(11);
+        driver.registerPlayer(QStringLiteral("Вася"));
+        driver.registerPlayer(QStringLiteral("Петя"));
+        driver.click("reg_command1");
+        driver.click("Stavka(0)");
+        driver.choosePlayer(1);
+        typeInto(driver, "st_text1", QStringLiteral("500"));
+        driver.click("st_option1(2)");
+        driver.click("st_command1");
+        driver.click("Stavka(0)");
+        driver.choosePlayer(2);
+        driver.click("st_option1(3)");
+        typeInto(driver, "st_text1", QStringLiteral("30"));
+        driver.click("Run1");
+        driver.find("st_text1")->setFocus();
+        std::optional<Outcome> fitted;
+        int ticks = 0;
+        for (; driver.find<QTimer>("Timer1")->isActive() && ticks < 1000; ++ticks) {
+            if (toggle && (ticks == 3 || ticks == 9)) {
+                pressF11(driver);
+                const SceneScale& scale = driver.form().sceneScale();
+                const bool fit = ticks == 3;
+                QCOMPARE(driver.form().fitsToScreen(), fit);
+                QVERIFY(qFuzzyCompare(scale.factor, fit ? screen.fitFactor : screen.factor));
+                for (int h = 1; h <= 4; ++h)
+                    QCOMPARE(driver.find(QStringLiteral("horse%1(0)").arg(h))->x(),
+                             scale.origin.x() + scale.pixels(driver.state().pos[h]));
+                if (fit) fitted = outcomeOf(driver);
+            }
+            driver.form().Timer1_Timer();
+        }
+        end = outcomeOf(driver);
+        if (toggle) {
+            // In the middle of the race, fitted: the same game, only larger.
+            QVERIFY2(fitted, "the race ended before F11");
+            QVERIFY(fitted->timerOn);
+            QCOMPARE(fitted->panels, QStringList{"st_frame"});
+            QCOMPARE(fitted->amount, QStringLiteral("30"));
+            QCOMPARE(fitted->focus, QStringLiteral("st_text1"));
+            QCOMPARE(fitted->listText, QStringLiteral("Петя"));
+            QCOMPARE(fitted->option, 3);
+        }
+        end.captions << QString::number(ticks);
+    };
+    Outcome unscaled, toggled;
+    play(false, unscaled);
+    play(true, toggled);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(toggled.captions, unscaled.captions);
+    QCOMPARE(toggled.panels, unscaled.panels);
+    QCOMPARE(toggled.amount, unscaled.amount);
+    QCOMPARE(toggled.entries, unscaled.entries);
+    QCOMPARE(toggled.listIndex, unscaled.listIndex);
+    QCOMPARE(toggled.listText, unscaled.listText);
+    QCOMPARE(toggled.option, unscaled.option);
+    QCOMPARE(toggled.focus, unscaled.focus);
+    QVERIFY(!toggled.timerOn);
+    QVERIFY(toggled.shot == unscaled.shot);
+    // The stake on horse 2 was settled: a win pays 1500, a loss leaves 1500.
+    QVERIFY(unscaled.captions.contains(QStringLiteral("3000")) || unscaled.captions.contains(QStringLiteral("1500")));
+}
+
+// Fitted before it is first shown, as the game starts when asked to: the first frame is fitted.
+void ScaleTest::fittedBeforeTheWindowIsShown() {
+    const Screen& screen = thisScreen();
+    Form1 form(1);
+    form.setFitToScreen(true);
+    form.showGame();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(qFuzzyCompare(form.sceneScale().factor, screen.fitFactor));
+    QCOMPARE(form.sceneScale().origin, screen.fitOrigin);
+    auto* runner = form.findChild<QWidget*>("horse1(0)");
+    QCOMPARE(runner->pos(), screen.fitOrigin + QPoint(pixelsFromTwips(120, screen.fitFactor), pixelsFromTwips(3720, screen.fitFactor)));
+}
+
+int main(int argc, char* argv[]) {
+    chooseScaleFactorRounding();
+    QApplication app(argc, argv);
+    ScaleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_scale_test.moc"
