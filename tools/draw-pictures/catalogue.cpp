@@ -48,7 +48,8 @@ QImage layOnTrackGround(const QImage &layer)
 
 namespace {
 
-// A number named in a picture's name, e.g. the 2 of "horse1_2"; the name must match `pattern`.
+// The parts of a picture's name (the horse and element of "horse1_2"), when the whole name
+// matches `pattern`.
 std::optional<QRegularExpressionMatch> nameMatch(const QString &name, const char *pattern)
 {
     const QRegularExpression re(QStringLiteral("^%1$").arg(QString::fromLatin1(pattern)));
@@ -58,6 +59,7 @@ std::optional<QRegularExpressionMatch> nameMatch(const QString &name, const char
     return match;
 }
 
+// How the list's picture `name` is drawn in `language`; empty when nothing here draws it.
 std::function<void(QPainter &)> drawingOf(const QString &name, const QString &language, QSize size)
 {
     if (name == QLatin1String("background") || name == QLatin1String("title")) {
