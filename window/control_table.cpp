@@ -5,6 +5,8 @@
 
 #include "form1.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 using enum ControlKind;
 using enum Colour;
 
-constexpr const char* kRules =
+constexpr const char* kRules = QT_TRANSLATE_NOOP("Form1",
     "Правила игры:\n"
     "В игре участвуют до 4-х человек. Каждому игроку, после регистрации предоставляется кредит в размере 2000$. "
     "Каждый игрок может делать ставки на одну или несколько лошадей. Если у игрока кончились деньги, то он выбывает "
@@ -21,7 +23,7 @@ constexpr const char* kRules =
     "Порядок игры:\n"
     "1. надо зарегистрироваться\n"
     "2. сделать ставки\n"
-    "3. нажать на кнопку «старт»";
+    "3. нажать на кнопку «старт»");
 
 // clang-format off
 const std::array kControls = {
@@ -33,14 +35,14 @@ const std::array kControls = {
     ControlRow{.name = "ima", .kind = Image, .container = "Frame1", .left = 360, .top = 3960, .width = 5040, .height = 525,
      .picture = "web"},
     ControlRow{.name = "Label5", .kind = Label, .container = "Frame1", .left = 240, .top = 3480, .width = 5295, .height = 495,
-     .text = "Последнюю версию данной игры и еще несколько интересных игр  вы найдете на сайте",
+     .text = QT_TRANSLATE_NOOP("Form1", "Последнюю версию данной игры и еще несколько интересных игр  вы найдете на сайте"),
      .foreground = Black, .tabIndex = 31},
     ControlRow{.name = "Label4", .kind = Label, .container = "Frame1", .left = 240, .top = 720, .width = 5295, .height = 2655,
      .text = kRules, .foreground = Black, .font = TextFont::Rules, .tabIndex = 30},
     ControlRow{.name = "Label6", .kind = Label, .container = "Frame1", .left = 1320, .top = 4560, .width = 3495, .height = 255,
-     .text = "Идея игры: команда «Ипподром»", .foreground = Black, .tabIndex = 29},
+     .text = QT_TRANSLATE_NOOP("Form1", "Идея игры: команда «Ипподром»"), .foreground = Black, .tabIndex = 29},
     ControlRow{.name = "Label7", .kind = Label, .container = "Frame1", .left = 240, .top = 4800, .width = 5295, .height = 255,
-     .text = "Разработка: команда «Ипподром», 22.12.2026", .foreground = Black, .tabIndex = 28},
+     .text = QT_TRANSLATE_NOOP("Form1", "Разработка: команда «Ипподром», 22.12.2026"), .foreground = Black, .tabIndex = 28},
     ControlRow{.name = "Imag(0)", .kind = Image, .container = "Frame1", .left = 720, .top = 5040, .width = 4260, .height = 525,
      .picture = "mail"},
 
@@ -66,43 +68,43 @@ const std::array kControls = {
 
     // The stakes panel.
     ControlRow{.name = "st_frame", .kind = Frame, .container = nullptr, .left = 3600, .top = 2880, .width = 4100, .height = 4335,
-     .text = "Сделать ставки", .foreground = WindowText, .background = DarkGrey, .visible = false, .tabIndex = 5},
+     .text = QT_TRANSLATE_NOOP("Form1", "Сделать ставки"), .foreground = WindowText, .background = DarkGrey, .visible = false, .tabIndex = 5},
     ControlRow{.name = "st_Command2", .kind = CommandButton, .container = "st_frame", .left = 240, .top = 3600, .width = 1695, .height = 495,
-     .text = "Отменить", .tabIndex = 17, .event = ControlEvent::Click, .handler = &Form1::st_Command2_Click},
+     .text = QT_TRANSLATE_NOOP("Form1", "Отменить"), .tabIndex = 17, .event = ControlEvent::Click, .handler = &Form1::st_Command2_Click},
     ControlRow{.name = "st_command1", .kind = CommandButton, .container = "st_frame", .left = 2160, .top = 3600, .width = 1695, .height = 495,
-     .text = "Ok", .tabIndex = 16, .event = ControlEvent::Click, .handler = &Form1::st_command1_Click},
+     .text = QT_TRANSLATE_NOOP("Form1", "Ok"), .tabIndex = 16, .event = ControlEvent::Click, .handler = &Form1::st_command1_Click},
     ControlRow{.name = "st_text1", .kind = TextBox, .container = "st_frame", .left = 1440, .top = 1560, .width = 2415, .height = 285,
      .background = LightGrey, .tabIndex = 11},
     ControlRow{.name = "st_f2", .kind = Frame, .container = "st_frame", .left = 240, .top = 1920, .width = 3615, .height = 1455,
      .foreground = WindowText, .background = DarkGrey, .tabIndex = 9},
     ControlRow{.name = "st_option1(4)", .kind = OptionButton, .container = "st_f2", .left = 2040, .top = 840, .width = 1215, .height = 495,
-     .text = "Лошадь4", .foreground = WindowText, .background = DarkGrey, .tabIndex = 15},
+     .text = QT_TRANSLATE_NOOP("Form1", "Лошадь4"), .foreground = WindowText, .background = DarkGrey, .tabIndex = 15},
     ControlRow{.name = "st_option1(3)", .kind = OptionButton, .container = "st_f2", .left = 2040, .top = 240, .width = 1215, .height = 495,
-     .text = "Лошадь3", .foreground = WindowText, .background = DarkGrey, .tabIndex = 14},
+     .text = QT_TRANSLATE_NOOP("Form1", "Лошадь3"), .foreground = WindowText, .background = DarkGrey, .tabIndex = 14},
     ControlRow{.name = "st_option1(2)", .kind = OptionButton, .container = "st_f2", .left = 240, .top = 840, .width = 1455, .height = 495,
-     .text = "Лошадь2", .foreground = WindowText, .background = DarkGrey, .tabIndex = 13},
+     .text = QT_TRANSLATE_NOOP("Form1", "Лошадь2"), .foreground = WindowText, .background = DarkGrey, .tabIndex = 13},
     ControlRow{.name = "st_option1(1)", .kind = OptionButton, .container = "st_f2", .left = 240, .top = 240, .width = 1335, .height = 495,
-     .text = "Лошадь1", .foreground = WindowText, .background = DarkGrey, .tabIndex = 12},
+     .text = QT_TRANSLATE_NOOP("Form1", "Лошадь1"), .foreground = WindowText, .background = DarkGrey, .tabIndex = 12},
     ControlRow{.name = "st_combo1", .kind = ComboBox, .container = "st_frame", .left = 1920, .top = 480, .width = 1935, .height = 315,
      .background = LightGrey, .tabIndex = 7, .event = ControlEvent::Click, .handler = &Form1::st_combo1_Click},
     ControlRow{.name = "st_label3", .kind = Label, .container = "st_frame", .left = 240, .top = 1560, .width = 1215, .height = 255,
-     .text = "Ваша ставка:", .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 10},
+     .text = QT_TRANSLATE_NOOP("Form1", "Ваша ставка:"), .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 10},
     ControlRow{.name = "st_label2", .kind = Label, .container = "st_frame", .left = 240, .top = 1080, .width = 3615, .height = 255,
      .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 8},
     ControlRow{.name = "st_label1", .kind = Label, .container = "st_frame", .left = 240, .top = 600, .width = 1575, .height = 255,
-     .text = "Выберите ваше имя:", .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 6},
+     .text = QT_TRANSLATE_NOOP("Form1", "Выберите ваше имя:"), .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 6},
 
     // The registration panel.
     ControlRow{.name = "reg_frame", .kind = Frame, .container = nullptr, .left = 3840, .top = 2880, .width = 3855, .height = 4335,
-     .text = "Регистрация", .foreground = WindowText, .background = DarkGrey, .visible = false, .tabIndex = 0},
+     .text = QT_TRANSLATE_NOOP("Form1", "Регистрация"), .foreground = WindowText, .background = DarkGrey, .visible = false, .tabIndex = 0},
     ControlRow{.name = "reg_command2", .kind = CommandButton, .container = "reg_frame", .left = 2040, .top = 3600, .width = 1575, .height = 495,
-     .text = "Ok", .tabIndex = 4, .event = ControlEvent::Click, .handler = &Form1::reg_command2_Click},
+     .text = QT_TRANSLATE_NOOP("Form1", "Ok"), .tabIndex = 4, .event = ControlEvent::Click, .handler = &Form1::reg_command2_Click},
     ControlRow{.name = "reg_text1", .kind = TextBox, .container = "reg_frame", .left = 1800, .top = 720, .width = 1935, .height = 285,
      .background = LightGrey, .tabIndex = 3},
     ControlRow{.name = "reg_command1", .kind = CommandButton, .container = "reg_frame", .left = 240, .top = 3600, .width = 1575, .height = 495,
-     .text = "Отменить", .tabIndex = 2, .event = ControlEvent::Click, .handler = &Form1::reg_command1_Click},
+     .text = QT_TRANSLATE_NOOP("Form1", "Отменить"), .tabIndex = 2, .event = ControlEvent::Click, .handler = &Form1::reg_command1_Click},
     ControlRow{.name = "reg_label1", .kind = Label, .container = "reg_frame", .left = 240, .top = 720, .width = 1455, .height = 255,
-     .text = "Введите ваше имя:", .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 1},
+     .text = QT_TRANSLATE_NOOP("Form1", "Введите ваше имя:"), .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 1},
 
     ControlRow{.name = "Timer1", .kind = Timer, .container = nullptr, .left = 0, .top = 0, .width = 0, .height = 0,
      .event = ControlEvent::Timer, .handler = &Form1::Timer1_Timer},
@@ -153,11 +155,11 @@ const std::array kControls = {
     ControlRow{.name = "horse1(5)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1260, .height = 1050,
      .picture = "horse1_5", .visible = false},
     ControlRow{.name = "i_inf(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 120, .top = 120, .width = 495, .height = 465,
-     .toolTip = " Информация ", .event = ControlEvent::Click, .handler = &Form1::i_inf_Click},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Информация "), .event = ControlEvent::Click, .handler = &Form1::i_inf_Click},
     ControlRow{.name = "Minimize(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 10800, .top = 0, .width = 510, .height = 585,
-     .toolTip = " Свернуть ", .event = ControlEvent::Click, .handler = &Form1::Minimize_Click},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Свернуть "), .event = ControlEvent::Click, .handler = &Form1::Minimize_Click},
     ControlRow{.name = "i_close(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 11400, .top = 0, .width = 510, .height = 585,
-     .toolTip = " Выход ", .event = ControlEvent::MouseUp, .handler = &Form1::i_close_MouseUp},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Выход "), .event = ControlEvent::MouseUp, .handler = &Form1::i_close_MouseUp},
     ControlRow{.name = "horse1(4)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1275, .height = 1065,
      .picture = "horse1_4", .visible = false},
     ControlRow{.name = "horse1(3)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1245, .height = 1005,
@@ -165,11 +167,11 @@ const std::array kControls = {
     ControlRow{.name = "horse1(2)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1260, .height = 1050,
      .picture = "horse1_2", .visible = false},
     ControlRow{.name = "reg_i(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 1080, .top = 0, .width = 2040, .height = 540,
-     .toolTip = " Регистрация ", .event = ControlEvent::MouseUp, .handler = &Form1::reg_i_MouseUp},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Регистрация "), .event = ControlEvent::MouseUp, .handler = &Form1::reg_i_MouseUp},
     ControlRow{.name = "Run1", .kind = ControlKind::HotSpot, .container = nullptr, .left = 3360, .top = 0, .width = 3975, .height = 495,
-     .toolTip = " Старт ", .event = ControlEvent::Click, .handler = &Form1::Run1_Click},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Старт "), .event = ControlEvent::Click, .handler = &Form1::Run1_Click},
     ControlRow{.name = "Stavka(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 7560, .top = 0, .width = 2640, .height = 540,
-     .toolTip = " Сделать ставки ", .event = ControlEvent::MouseUp, .handler = &Form1::Stavka_MouseUp},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Сделать ставки "), .event = ControlEvent::MouseUp, .handler = &Form1::Stavka_MouseUp},
     ControlRow{.name = "horse1(0)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1245, .height = 1020,
      .picture = "horse1_0"},
 };

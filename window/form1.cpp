@@ -94,7 +94,7 @@ void Form1::createControl(const ControlRow& row) {
 
     QWidget* container = row.container ? qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.container))) : this;
     Q_ASSERT_X(container, row.name, "a container must come before its controls");
-    const QString text = QString::fromUtf8(row.text);
+    const QString text = QCoreApplication::translate("Form1", row.text);
     QWidget* widget = nullptr;
     switch (row.kind) {
     case ControlKind::Frame: {
@@ -111,7 +111,7 @@ void Form1::createControl(const ControlRow& row) {
         break;
     }
     case ControlKind::Image: widget = new Picture(container); break;
-    case ControlKind::HotSpot: widget = new HotSpot(QString::fromUtf8(row.toolTip), container); break;
+    case ControlKind::HotSpot: widget = new HotSpot(QCoreApplication::translate("Form1", row.toolTip), container); break;
     case ControlKind::CommandButton: widget = new QPushButton(text, container); break;
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(container);
