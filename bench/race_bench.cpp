@@ -22,7 +22,11 @@ static void BM_DrawPaces(benchmark::State& state) {
         benchmark::DoNotOptimize(pace);
     }
 }
-BENCHMARK(BM_DrawPaces);
+// On a shared machine one run of each can be seconds apart under different loads: the ratio is
+// taken between medians of several repetitions.
+constexpr int kRepetitions = 9;
+
+BENCHMARK(BM_DrawPaces)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // A whole race with four registered players: start, every tick, settlement and reset.
 static void BM_WholeRace(benchmark::State& state) {
@@ -40,13 +44,17 @@ static void BM_WholeRace(benchmark::State& state) {
     }
     state.counters["ticks/race"] = benchmark::Counter(static_cast<double>(ticks) / state.iterations());
 }
-BENCHMARK(BM_WholeRace);
+BENCHMARK(BM_WholeRace)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-// Prints the figures as usual, then the ratio the race is judged by.
+// Prints the figures as usual, then the ratio the race is judged by: of the medians when the
+// benchmarks were repeated, of the single runs otherwise (--benchmark_repetitions=1).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) m_ns[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        for (const auto& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || median) m_ns[r.run_name.function_name] = r.GetAdjustedCPUTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
