@@ -103,15 +103,16 @@ private:
 
     // game::WindowOps: what the rules ask of the window.
     void setCaption(game::Control label, int index, game::TextView text) override;
-    void setEnabled(game::Control hotSpot, bool enabled) override;
-    void setVisible(game::Control panel, bool visible) override;
-    void moveRunner(int horse, int leftTwips) override;
-    void showCell(int horse, int cell) override;
-    void setTimer(bool on) override;
-    void addItem(game::Control list, game::TextView text) override;
-    void clearText(game::Control field) override;
-    void setFocus(game::Control field) override;
-    void minimize() override;
+    void announceWinner(int horse) override;
+    void showCredit(int credit) override;
+    void enableHotSpot(game::Control hotSpot, bool enabled) override;
+    void showPanel(game::Control panel, bool visible) override;
+    void placeRunner(int horse, int leftTwips, int cell) override;
+    void switchTimer(bool on) override;
+    void appendName(game::Control list, game::TextView name) override;
+    void clearField(game::Control field) override;
+    void focusField(game::Control field) override;
+    void minimizeWindow() override;
     void endProgram() override;
 
     CaptionLabel* label(game::Control label, int index) const;
@@ -120,7 +121,7 @@ private:
     SceneScale m_scale;
     bool m_fitToScreen = false;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
-    // Where the rules last put each runner (horse 1..4) and the cell it shows (0: its own picture),
+    // Where the rules last put each runner (horse 1..4) and the cell it shows (kKeepCell: its own),
     // so that a new scale puts it back there.
     std::array<int, 5> m_runnerLeftTwips{};
     std::array<int, 5> m_runnerCell{};

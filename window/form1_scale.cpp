@@ -40,7 +40,8 @@ void Form1::setSceneScale(const SceneScale& scale) {
         QToolTip::setFont(m_scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, m_scale.factor));
     }
     for (const ControlRow& row : controlTable())
-        if (row.kind != ControlKind::Timer) placeControl(control<QWidget>(QString::fromUtf8(row.name)), row, m_scale);
+        if (row.kind != ControlKind::Timer)
+            placeControl(qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.name))), row, m_scale);
     scalePictures(resized);
     placeRunners();
     update();
@@ -52,7 +53,7 @@ void Form1::scalePictures(bool resized) {
     if (resized) m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF());
     for (const ControlRow& row : controlTable()) {
         if (row.kind != ControlKind::Image) continue;
-        auto* picture = control<Picture>(QString::fromUtf8(row.name));
+        auto* picture = qobject_cast<Picture*>(m_controls.value(QString::fromUtf8(row.name)));
         if (picture->picture().isNull()) continue;
         picture->setPicture(resized ? scenePicture(QString::fromUtf8(row.picture), m_scale.factor, devicePixelRatioF())
                                     : picture->picture());
@@ -63,7 +64,7 @@ void Form1::scalePictures(bool resized) {
 void Form1::placeRunners() {
     for (size_t h = 1; h <= 4; ++h) {
         Picture* runner = m_horses[h][0];
-        if (m_runnerCell[h] != 0) runner->setPicture(m_horses[h][static_cast<size_t>(m_runnerCell[h])]->picture());
+        if (m_runnerCell[h] != game::kKeepCell) runner->setPicture(m_horses[h][static_cast<size_t>(m_runnerCell[h])]->picture());
         runner->move(m_scale.origin.x() + m_scale.pixels(m_runnerLeftTwips[h]), runner->y());
     }
 }
