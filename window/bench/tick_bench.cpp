@@ -1,8 +1,9 @@
 // tick_bench.cpp: the cost of one race tick in the window (the handler and the repaint it causes),
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// what a tick repaints, and the peak memory of the running game. Prints figures; run it under Xvfb
-// (DISPLAY set) or on the offscreen platform (QT_QPA_PLATFORM=offscreen).
+// unscaled and with the scene fitted to the screen, what a tick repaints, and the peak memory of
+// the running game. Prints figures; run it under Xvfb (DISPLAY set) or on the offscreen platform
+// (QT_QPA_PLATFORM=offscreen, which gives it a 1920 × 1080 screen).
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
@@ -43,46 +44,78 @@ QByteArray statusLine(const char* key) {
     return "?";
 }
 
+// The figures of one run of ticks: microseconds each, sorted, and what the window repainted.
+struct TickFigures {
+    std::vector<double> micros;
+    double meanMicros = 0;
+    long long paintedPixels = 0;
+    int paintEvents = 0;
+    int races = 0;
+};
+
+TickFigures measureTicks(Form1& form, QTimer* timer, int ticks) {
+    PaintArea area(&form);
+    TickFigures figures;
+    figures.micros.reserve(static_cast<size_t>(ticks));
+    if (!timer->isActive()) form.Run1_Click();
+    for (int i = 0; i < ticks; ++i) {
+        if (!timer->isActive()) {
+            form.Run1_Click();
+            ++figures.races;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        form.Timer1_Timer();
+        QCoreApplication::processEvents();  // the repaint the tick causes, flushed to the screen
+        const auto end = std::chrono::steady_clock::now();
+        figures.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::sort(figures.micros.begin(), figures.micros.end());
+    double sum = 0;
+    for (double m : figures.micros) sum += m;
+    figures.meanMicros = sum / ticks;
+    figures.paintedPixels = area.pixels;
+    figures.paintEvents = area.events;
+    return figures;
+}
+
+void printTicks(const char* title, const Form1& form, const TickFigures& f) {
+    const size_t n = f.micros.size();
+    const double windowPixels = double(form.width()) * form.height();
+    std::printf("%s (scene factor %.2f at %d,%d)\n", title, form.sceneScale().factor, form.sceneScale().origin.x(),
+                form.sceneScale().origin.y());
+    std::printf("  ticks             %zu (%d races finished)\n", n, f.races);
+    std::printf("  tick + repaint    mean %.1f us, median %.1f us, 99th %.1f us, max %.1f us\n", f.meanMicros,
+                f.micros[n / 2], f.micros[n * 99 / 100], f.micros.back());
+    std::printf("  window repainted  %.0f px per tick in %.2f paint events (%.2f %% of the window)\n",
+                double(f.paintedPixels) / double(n), double(f.paintEvents) / double(n),
+                100.0 * double(f.paintedPixels) / double(n) / windowPixels);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Offscreen with no screen of its own, the game gets a full-HD one, so that the fitted scene
+    // is measured at the size players see most.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" IPPODROM_BENCH_SCREEN);
     QApplication app(argc, argv);
     registerGameFonts();
     Form1 form(42);
     form.showGame();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
-    PaintArea area(&form);
 
     constexpr int kTicks = 3000;
-    std::vector<double> micros;
-    micros.reserve(kTicks);
-    int races = 0;
-    form.Run1_Click();
-    for (int i = 0; i < kTicks; ++i) {
-        if (!timer->isActive()) {
-            form.Run1_Click();
-            ++races;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        form.Timer1_Timer();
-        QCoreApplication::processEvents();  // the repaint the tick causes, flushed to the screen
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(micros.begin(), micros.end());
-    double sum = 0;
-    for (double m : micros) sum += m;
-    const long long windowPixels = 1LL * form.width() * form.height();
-
-    std::printf("platform            %s, window %dx%d\n", qPrintable(QGuiApplication::platformName()), form.width(),
-                form.height());
-    std::printf("ticks               %d (%d races finished)\n", kTicks, races);
-    std::printf("tick + repaint      mean %.1f us, median %.1f us, 99th %.1f us, max %.1f us\n", sum / kTicks,
-                micros[kTicks / 2], micros[kTicks * 99 / 100], micros.back());
-    std::printf("window repainted    %.0f px per tick in %.2f paint events (%.2f %% of the window)\n",
-                double(area.pixels) / kTicks, double(area.events) / kTicks,
-                100.0 * double(area.pixels) / kTicks / double(windowPixels));
+    std::printf("platform            %s, window %dx%d at ratio %.2f\n", qPrintable(QGuiApplication::platformName()),
+                form.width(), form.height(), form.devicePixelRatioF());
+    const TickFigures unscaled = measureTicks(form, timer, kTicks);
+    printTicks("unscaled", form, unscaled);
+    // F11 in the middle of a race, as a player would press it.
+    form.setFitToScreen(true);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const TickFigures fitted = measureTicks(form, timer, kTicks);
+    printTicks("fitted to the screen", form, fitted);
+    std::printf("fitted / unscaled   %.2f x the mean tick, %.2f x the median\n", fitted.meanMicros / unscaled.meanMicros,
+                fitted.micros[kTicks / 2] / unscaled.micros[kTicks / 2]);
     std::printf("peak memory         VmHWM %s, now VmRSS %s\n", statusLine("VmHWM:").constData(),
                 statusLine("VmRSS:").constData());
     return 0;
