@@ -64,6 +64,7 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     loadPictures();
     stackControls();
     findControls();
+    scaleOptionMarks();
     setTabOrder();
     m_frame1->stopClicksOnChildren();
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));

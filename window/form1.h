@@ -27,6 +27,7 @@ class Picture;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStyle;
 struct ControlRow;
 
 class Form1 : public QWidget, private game::WindowOps {
@@ -98,6 +99,7 @@ private:
     void setSceneScale(const SceneScale& scale);
     void scalePictures(bool resized);
     void placeRunners();
+    void scaleOptionMarks();
     template <typename T>
     T* control(const QString& name) const;
 
@@ -121,6 +123,7 @@ private:
     SceneScale m_scale;
     bool m_fitToScreen = false;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
+    QStyle* m_optionStyle = nullptr;  // the option buttons' on a scaled scene
     // Where the rules last put each runner (horse 1..4) and the cell it shows (kKeepCell: its own),
     // so that a new scale puts it back there.
     std::array<int, 5> m_runnerLeftTwips{};

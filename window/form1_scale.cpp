@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
 
@@ -10,6 +11,7 @@
 #include "game_fonts.h"
 #include "name_list.h"
 #include "picture.h"
+#include "scaled_style.h"
 
 void Form1::setFitToScreen(bool fit) {
     m_fitToScreen = fit;
@@ -43,6 +45,7 @@ void Form1::setSceneScale(const SceneScale& scale) {
         if (row.kind != ControlKind::Timer)
             placeControl(qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.name))), row, m_scale);
     scalePictures(resized);
+    if (resized) scaleOptionMarks();
     placeRunners();
     update();
 }
@@ -67,4 +70,12 @@ void Form1::placeRunners() {
         if (m_runnerCell[h] != game::kKeepCell) runner->setPicture(m_horses[h][static_cast<size_t>(m_runnerCell[h])]->picture());
         runner->move(m_scale.origin.x() + m_scale.pixels(m_runnerLeftTwips[h]), runner->y());
     }
+}
+
+// Unscaled, the option buttons have the platform's style itself.
+void Form1::scaleOptionMarks() {
+    QStyle* style = m_scale.factor == 1 ? nullptr : new ScaledStyle(m_scale.factor, this);
+    for (size_t k = 1; k <= 4; ++k) m_stOption1[k]->setStyle(style);
+    delete m_optionStyle;
+    m_optionStyle = style;
 }

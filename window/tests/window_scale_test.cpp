@@ -265,7 +265,8 @@ void ScaleTest::picturesDrawnPixelForPixel() {
     }
 }
 
-// Text is drawn at the scaled size, and every caption wraps to the lines it has unscaled.
+// Text is drawn at the scaled size, and every caption wraps to the lines it has unscaled; the
+// option buttons' marks are scaled with their text.
 void ScaleTest::textsKeepTheirLines() {
     QFETCH(bool, fit);
     auto driver = shownGame(fit);
@@ -277,6 +278,18 @@ void ScaleTest::textsKeepTheirLines() {
     driver->find<QLabel>("st_label2")->setText(QStringLiteral("Ваш кредит: 2000 долларов"));
     for (const ControlRow& row : controlTable()) {
         if (row.kind == ControlKind::Timer) continue;
+        if (auto* option = qobject_cast<QRadioButton*>(driver->find(row.name))) {
+            // The round mark at the scaled size too, and the mark with its text as wide as its
+            // place allows, as unscaled.
+            QRadioButton unscaled(option->text());
+            unscaled.setFont(gameFont(kDefaultFontPixels));
+            const int mark = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+            QCOMPARE(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
+                     qRound(mark * factor));
+            QVERIFY2(option->sizeHint().width() <= option->width(), row.name);
+            QVERIFY(unscaled.sizeHint().width() <= rectFromTwips(0, 0, row.width, row.height).width());
+            continue;
+        }
         auto* label = qobject_cast<QLabel*>(driver->find(row.name));
         auto* button = qobject_cast<QPushButton*>(driver->find(row.name));
         if (!label && !button) continue;
