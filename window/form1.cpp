@@ -53,11 +53,7 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
-    m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
-    m_toolTipFont = QToolTip::font();
-    m_runnerLeftTwips.fill(game::kStartPos);
-    setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
-    if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
+    chooseFirstScale();
     m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF());
 
     for (const ControlRow& row : controlTable()) createControl(row);

@@ -95,6 +95,7 @@ private:
     void stackControls();
     void setTabOrder();
     void findControls();
+    void chooseFirstScale();
     void updateSceneScale();
     void setSceneScale(const SceneScale& scale);
     void scalePictures(bool resized);

@@ -13,6 +13,15 @@
 #include "picture.h"
 #include "scaled_style.h"
 
+// The scale the controls are created at: the screen's, before the window is shown on it.
+void Form1::chooseFirstScale() {
+    m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
+    m_toolTipFont = QToolTip::font();
+    m_runnerLeftTwips.fill(game::kStartPos);
+    setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
+    if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
+}
+
 void Form1::setFitToScreen(bool fit) {
     m_fitToScreen = fit;
     updateSceneScale();

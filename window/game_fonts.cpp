@@ -4,25 +4,49 @@
 #include "game_fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QStringList>
-#include <QtMath>
 
 void registerGameFonts() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
 }
 
-QFont gameFont(int pixelSize, bool bold, double scale) {
+namespace {
+
+QFont faceAt(int pixelSize, bool bold, int stretch) {
     QFont font;
     font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    const double exact = pixelSize * scale;
-    const int whole = qMax(1, qRound(exact));
-    font.setPixelSize(whole);
+    font.setPixelSize(pixelSize);
     font.setBold(bold);
+    font.setStretch(stretch);
+    return font;
+}
+
+// Letters of the game's texts in their usual mix, to measure how wide a face sets them.
+qreal sampleWidth(const QFont& font) {
+    return QFontMetricsF(font).horizontalAdvance(
+        QStringLiteral("Правила игры: В игре участвуют до 4-х человек. Ваш кредит: 2000 долларов. "
+                       "Выберите ваше имя: Лошадь1 (3) «старт» Идея игры: команда «Ипподром», 22.12.2026"));
+}
+
+}  // namespace
+
+QFont gameFont(int pixelSize, bool bold, double scale) {
     // The game was laid out for MS Sans Serif, which is a little narrower than Liberation Sans:
     // at full width "Выберите ваше имя:" and "Введите ваше имя:" are a pixel wider than their labels.
-    // A scaled size rounded up to a whole pixel is narrowed by as much again, so that a text never
-    // outgrows its label.
-    font.setStretch(qFloor(kGameFontStretch * qMin(1.0, exact / whole)));
+    QFont font = faceAt(pixelSize, bold, kGameFontStretch);
+    if (scale == 1) return font;
+    // Scaled, the size is a whole pixel, so a text would be wider or narrower than the scaled text:
+    // the letters are spaced to the scaled width, never above it, so that every caption breaks
+    // into the lines it has unscaled.
+    const qreal wanted = sampleWidth(font) * scale;
+    font.setPixelSize(qMax(1, qRound(pixelSize * scale)));
+    qreal spacing = 100 * wanted / sampleWidth(font);
+    font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    while (sampleWidth(font) > wanted && spacing > 50) {
+        spacing -= 0.05;
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    }
     return font;
 }

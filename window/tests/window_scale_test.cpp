@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolTip>
 
 #include <optional>
@@ -24,6 +25,12 @@
 
 namespace {
 
+QString toString(const QList<int>& numbers) {
+    QStringList texts;
+    for (int n : numbers) texts << QString::number(n);
+    return texts.join(QLatin1Char(' '));
+}
+
 // What each screen the test runs on must give: its logical size and device pixel ratio, then the
 // factor and the scene's top-left corner unscaled (by default) and fitted.
 struct Screen {
@@ -35,7 +42,9 @@ struct Screen {
 const Screen kScreens[] = {
     {{640, 480}, 1, 0.8, 0.8, {0, 0}, {0, 0}},        // smaller: scaled down, and fitting changes nothing
     {{800, 480}, 1, 0.8, 0.8, {80, 0}, {80, 0}},      // lower only: scaled down, centred across
+    {{1000, 800}, 1, 1, 1.25, {0, 0}, {0, 25}},       // a quarter larger, centred down
     {{1024, 768}, 1, 1, 1.28, {0, 0}, {0, 0}},
+    {{1440, 900}, 1, 1, 1.5, {0, 0}, {120, 0}},
     {{1600, 1200}, 1, 1, 2, {0, 0}, {0, 0}},          // a whole factor
     {{1920, 1080}, 1, 1, 1.8, {0, 0}, {240, 0}},
     {{3840, 2160}, 1, 1, 3.6, {0, 0}, {480, 0}},
@@ -77,12 +86,22 @@ std::unique_ptr<FormDriver> shownGame(bool fit, uint64_t seed = 1) {
     return driver;
 }
 
-// The lines of a text that a box shows: as many as it wraps to, no more than fit whole in the box.
-int linesShown(const QFont& font, QSize box, const QString& text) {
-    const QFontMetrics metrics(font);
-    const QRect wrapped = metrics.boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
-    const int lines = qRound(double(wrapped.height()) / metrics.height());
-    return qMin(lines, qMax(1, box.height() / metrics.lineSpacing()));
+// The lines of a text that a box shows, by where each begins in the text: as many as it wraps
+// to, no more than fit whole in the box.
+QList<int> linesShown(const QFont& font, QSize box, const QString& text) {
+    QList<int> starts;
+    int paragraphStart = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(box.width());
+            starts << paragraphStart + line.textStart();
+        }
+        layout.endLayout();
+        paragraphStart += paragraph.size() + 1;
+    }
+    return starts.mid(0, qMax(1, box.height() / QFontMetrics(font).lineSpacing()));
 }
 
 // What a game leaves on the window: every caption, panel, entry, choice and the focus.
@@ -300,7 +319,11 @@ void ScaleTest::textsKeepTheirLines() {
         QCOMPARE(control->font().pixelSize(), qMax(1, qRound(unscaledPixels * factor)));
         const QString text = label ? label->text() : button->text();
         const QSize box = rectFromTwips(0, 0, row.width, row.height).size();
-        QVERIFY2(linesShown(control->font(), control->size(), text) == linesShown(unscaled, box, text), row.name);
+        const QList<int> lines = linesShown(control->font(), control->size(), text);
+        const QList<int> unscaledLines = linesShown(unscaled, box, text);
+        if (lines != unscaledLines)
+            QFAIL(qPrintable(QStringLiteral("%1: lines starting at %2, unscaled at %3")
+                                 .arg(row.name, toString(lines), toString(unscaledLines))));
     }
 }
 
