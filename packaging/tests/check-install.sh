@@ -34,15 +34,24 @@ for icon in "$root"/share/icons/hicolor/*/apps/$id.png; do
     [ "$got" = "PNG ${size}x${size}" ] || fail "$dir icon is $got, not PNG ${size}x${size}"
 done
 
-# The pieces name each other: the desktop entry's icon and command, the metainfo's launchable.
+# The scalable icon is a picture in SVG.
+svg=$root/share/icons/hicolor/scalable/apps/$id.svg
+if [ -e "$svg" ]; then
+    got=$(identify -format '%m' "$svg" 2>/dev/null || echo unreadable)
+    [ "$got" = SVG ] || fail "the scalable icon is $got, not SVG"
+fi
+
+# The pieces name each other: the desktop entry's icon and commands (its own and its actions'),
+# the metainfo's launchable.
+program=$(grep -E '^(bin|games)/ippodrom$' "$expected" || true)
 desktop=$root/share/applications/$id.desktop
 if [ -e "$desktop" ]; then
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -e "$root/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "Icon=$icon names no installed icon"
-    exec=$(sed -n 's/^Exec=//p' "$desktop" | cut -d' ' -f1)
-    if [ -n "$(grep '^bin/' "$expected" || true)" ]; then
-        [ -x "$root/bin/$exec" ] || fail "Exec=$exec names no installed program"
-    fi
+    for exec in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop"); do
+        [ -n "$program" ] || continue
+        [ "$exec" = "$(basename "$program")" ] && [ -x "$root/$program" ] || fail "Exec=$exec names no installed program"
+    done
 fi
 metainfo=$root/share/metainfo/$id.metainfo.xml
 if [ -e "$metainfo" ]; then
@@ -59,9 +68,16 @@ if [ -e "$man" ]; then
     lexgrog "$man" >/dev/null 2>&1 || fail "mandb cannot read the manual page's NAME line"
 fi
 
+# Debian's documents: the changelog reads as one, of the version installed.
+changelog=$root/share/doc/ippodrom/changelog.gz
+if [ -e "$changelog" ]; then
+    zcat "$changelog" >"$dest/changelog"
+    dpkg-parsechangelog -l "$dest/changelog" >"$dest/parsed" 2>&1 || fail "the changelog does not parse: $(cat "$dest/parsed")"
+fi
+
 # The installed binary must not lean on the build tree.
-binary=$root/bin/ippodrom
-if [ -e "$binary" ]; then
+binary=$root/$program
+if [ -n "$program" ] && [ -e "$binary" ]; then
     if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
         fail "the installed binary still searches the build folder for libraries"
     fi

@@ -1,8 +1,8 @@
 #!/bin/sh
 # first-frame.sh: installs a build into a scratch DESTDIR, starts the installed game on an X display of
+# its own and waits until the game's window shows a painted frame; the frame is kept as SCREENSHOT.
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# its own and waits until the game's window shows a painted frame; the frame is kept as SCREENSHOT.
 # Usage: first-frame.sh BUILD_DIR SCREENSHOT
 set -eu
 build=$1 shot=$2
@@ -11,32 +11,14 @@ minColours=64
 # The layout is 794 by 600 pixels; the window fills the screen.
 minWidth=794 minHeight=600
 
-dest=$(mktemp -d)
-game="" xvfb=""
-cleanup() {
-    [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$dest"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    for log in game xvfb; do
-        [ -s "$dest/$log.log" ] && { echo "--- $log output:" >&2; tail -n 30 "$dest/$log.log" >&2; }
-    done
-    exit 1
-}
-
-DESTDIR=$dest/root cmake --install "$build" --prefix /usr >"$dest/install.log" 2>&1 ||
-    { cat "$dest/install.log" >&2; fail "the install failed"; }
-binary=$dest/root/usr/bin/ippodrom
-[ -x "$binary" ] || fail "the install holds no usr/bin/ippodrom"
+. "$(dirname "$0")/installed-game.sh"
+installGame "$build"
 
 # Xvfb picks a free display and writes its number to fd 3, so parallel tests never collide.
 # -wr: a white root window, so the screen behind a black window is not black too.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3>"$dest/display" >"$dest/xvfb.log" 2>&1 &
 xvfb=$!
+started $xvfb
 i=0
 until [ -s "$dest/display" ]; do
     i=$((i + 1))
@@ -55,6 +37,7 @@ env -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$dest/runtime" \
     DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb \
     "$binary" >"$dest/game.log" 2>&1 &
 game=$!
+started $game
 
 # The game's own window: a viewable top-level window whose _NET_WM_PID is the game's process.
 gameWindow() {
@@ -71,7 +54,7 @@ last="no window of the game"
 deadline=$(($(date +%s) + 30))
 while :; do
     [ "$(date +%s)" -le "$deadline" ] || fail "no painted frame within 30 s: $last"
-    kill -0 "$game" 2>/dev/null || { game=""; fail "the game ended before it painted a frame"; }
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it painted a frame"
     sleep 0.2
     w=$(gameWindow) || continue
     width=$(xwininfo -id "$w" | sed -n 's/^ *Width: //p')
