@@ -21,15 +21,18 @@ namespace {
 
 // The options every Qt program takes and QApplication removes from the arguments; the game
 // accepts them so that `ippodrom -platform wayland` works as with any Qt program.
-constexpr const char* kQtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
-                                               "qwindowgeometry", "geometry", "qwindowtitle", "title",
-                                               "qwindowicon", "icon", "display", "name", "style",
-                                               "stylesheet", "session"};
+constexpr const char* kQtOptionsWithValue[] = {"platform",        "platformpluginpath",
+                                               "platformtheme",   "plugin",
+                                               "qwindowgeometry", "geometry",
+                                               "qwindowtitle",    "title",
+                                               "qwindowicon",     "icon",
+                                               "display",         "name",
+                                               "style",           "stylesheet",
+                                               "session"};
 constexpr const char* kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
 struct Options {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Show this help and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("Show the version and exit.")};
     QCommandLineOption fit{QStringLiteral("fit"), QStringLiteral("Fit the scene to the screen.")};
@@ -95,12 +98,12 @@ std::optional<GuardState> guardState;
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt cannot go on without a display and would abort: one line and a plain exit instead.
-        std::fputs(guardState->failureLine.constData(), stderr);
+        std::fprintf(stderr, "%s", guardState->failureLine.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    guardState->held.push_back(
-        {type, QByteArray(context.file), context.line, QByteArray(context.function), QByteArray(context.category), text});
+    guardState->held.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                                QByteArray(context.category), text});
 }
 
 QString environment(const char* name) {
@@ -133,7 +136,7 @@ CommandLineOutcome parseCommandLine(const QStringList& arguments) {
 
 void printCommandLineMessage(const CommandLineOutcome& outcome) {
     std::FILE* stream = outcome.toStandardError ? stderr : stdout;
-    std::fputs(outcome.message.toLocal8Bit().constData(), stream);
+    std::fprintf(stream, "%s", outcome.message.toLocal8Bit().constData());
     std::fflush(stream);
 }
 
@@ -159,8 +162,9 @@ QString displayFailureMessage(const QStringList& arguments) {
     if (!waylandDisplay.isEmpty()) named.append(QStringLiteral("WAYLAND_DISPLAY=") + waylandDisplay);
 
     QString line = programName(arguments) +
-                   (named.isEmpty() ? QStringLiteral(": cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set")
-                                    : QStringLiteral(": cannot open the display ") + named.join(QStringLiteral(" or ")));
+                   (named.isEmpty()
+                        ? QStringLiteral(": cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set")
+                        : QStringLiteral(": cannot open the display ") + named.join(QStringLiteral(" or ")));
     const QString platform = parser.isSet(QStringLiteral("platform")) ? parser.value(QStringLiteral("platform"))
                                                                       : environment("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) line += QStringLiteral(" (Qt platform %1)").arg(platform);

@@ -29,9 +29,8 @@ void CommandLineTest::outcome_data() {
     QTest::newRow("Qt's options are left to Qt")
         << QStringList{"ippodrom", "-platform", "offscreen", "--style=fusion", "-reverse", "--fit"} << -1 << true
         << false << none;
-    QTest::newRow("the path is not the name")
-        << QStringList{"/usr/games/ippodrom", "--version"} << 0 << false << false
-        << QStringList{"ippodrom " IPPODROM_VERSION "\n"};
+    QTest::newRow("the path is not the name") << QStringList{"/usr/games/ippodrom", "--version"} << 0 << false << false
+                                              << QStringList{"ippodrom " IPPODROM_VERSION "\n"};
     QTest::newRow("--help lists every option")
         << QStringList{"ippodrom", "--help"} << 0 << false << false
         << QStringList{"Usage: ippodrom [options]\n", "--help", "--version", "--fit"};
@@ -43,10 +42,10 @@ void CommandLineTest::outcome_data() {
                                        << QStringList{"ippodrom: ", "'fti'", "Try 'ippodrom --help'."};
     QTest::newRow("a stray argument") << QStringList{"ippodrom", "--fit", "Анна"} << 1 << false << true
                                       << QStringList{"'Анна'", "--help"};
-    QTest::newRow("after --, words are arguments") << QStringList{"ippodrom", "--", "--fit"} << 1 << false << true
-                                                   << QStringList{"'--fit'"};
-    QTest::newRow("a Qt option without its value") << QStringList{"ippodrom", "-platform"} << 1 << false << true
-                                                   << QStringList{"-platform"};
+    QTest::newRow("after --, words are arguments")
+        << QStringList{"ippodrom", "--", "--fit"} << 1 << false << true << QStringList{"'--fit'"};
+    QTest::newRow("a Qt option without its value")
+        << QStringList{"ippodrom", "-platform"} << 1 << false << true << QStringList{"-platform"};
 }
 
 void CommandLineTest::outcome() {
@@ -99,10 +98,8 @@ void CommandLineTest::displayFailure() {
     QFETCH(QString, line);
 
     const auto set = [](const char* name, const QByteArray& value) {
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
+        if (value.isEmpty()) qunsetenv(name);
+        else qputenv(name, value);
     };
     set("DISPLAY", display);
     set("WAYLAND_DISPLAY", waylandDisplay);
