@@ -34,11 +34,26 @@ for icon in "$root"/share/icons/hicolor/*/apps/$id.png; do
     [ "$got" = "PNG ${size}x${size}" ] || fail "$dir icon is $got, not PNG ${size}x${size}"
 done
 
-# The scalable icon is a picture in SVG.
+# The scalable icon is a square SVG picture.
 svg=$root/share/icons/hicolor/scalable/apps/$id.svg
 if [ -e "$svg" ]; then
-    got=$(identify -format '%m' "$svg" 2>/dev/null || echo unreadable)
-    [ "$got" = SVG ] || fail "the scalable icon is $got, not SVG"
+    got=$(python3 - "$svg" <<'PY' 2>&1 || true
+import sys
+import xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+box = root.get("viewBox", "").replace(",", " ").split()
+# Without a view box the picture's own width and height give its shape.
+side = [float(v) for v in box[2:]] if len(box) == 4 else \
+    [float(root.get(a, "0").rstrip("cmptxin%")) for a in ("width", "height")]
+if root.tag != "{http://www.w3.org/2000/svg}svg":
+    print("a", root.tag, "document")
+elif side[0] != side[1] or side[0] <= 0:
+    print("an SVG picture that is not square:", root.get("viewBox") or (root.get("width"), root.get("height")))
+else:
+    print("SVG")
+PY
+)
+    [ "$got" = SVG ] || fail "the scalable icon is not a square SVG picture: $got"
 fi
 
 # The pieces name each other: the desktop entry's icon and commands (its own and its actions'),

@@ -30,12 +30,14 @@ DISPLAY=:$(head -n 1 "$dest/display")
 export DISPLAY
 
 # The desktop session's bits the game would look for, quietly absent; the X platform whatever the
-# caller's environment says.
+# caller's environment says. The game starts as the menu entry's action "fit" starts it.
 mkdir -m 700 "$dest/runtime"
+command=$(menuCommand fit)
 start=$(date +%s%N)
+# shellcheck disable=SC2086
 env -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$dest/runtime" \
     DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb \
-    "$binary" >"$dest/game.log" 2>&1 &
+    $command >"$dest/game.log" 2>&1 &
 game=$!
 started $game
 
@@ -78,4 +80,4 @@ cp "$dest/frame.png" "$shot"
 wmClass=$(sed -n 's/^StartupWMClass=//p' "$dest/root/usr/share/applications/org.example.Ippodrom.desktop")
 xprop -id "$w" WM_CLASS | grep -q "\"$wmClass\"\$" ||
     fail "the window's class is not '$wmClass', as the menu entry says: $(xprop -id "$w" WM_CLASS)"
-echo "window $w, ${width}x$height, painted with $colours colours within $elapsed ms of the start; frame in $shot"
+echo "'$command': window $w, ${width}x$height, painted with $colours colours within $elapsed ms of the start; frame in $shot"

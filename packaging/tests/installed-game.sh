@@ -2,7 +2,8 @@
 # installed into it, the processes the test starts stopped at its end, and failures with their logs.
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# After `installGame BUILD_DIR`, $binary is the installed game; each NAME.log in $dest is shown on a failure.
+# After `installGame BUILD_DIR`, $binary is the installed game and $PATH leads to it, as /usr/games is on
+# a Debian user's PATH; each NAME.log in $dest is shown on a failure.
 dest=$(mktemp -d)
 pids=""
 cleanup() {
@@ -26,4 +27,15 @@ installGame() {
     rm -f "$dest/install.log"
     binary=$dest/root/usr/games/ippodrom
     [ -x "$binary" ] || fail "the install holds no usr/games/ippodrom"
+    PATH=$dest/root/usr/games:$PATH
+}
+
+# menuCommand [ACTION]: the command the installed menu entry (or its action ACTION) starts; its
+# words need no quoting.
+menuCommand() {
+    entry=$dest/root/usr/share/applications/org.example.Ippodrom.desktop
+    section=${1:+Desktop Action $1}
+    command=$(awk -v s="[${section:-Desktop Entry}]" '/^\[/ { here = ($0 == s) } here && /^Exec=/ { sub(/^Exec=/, ""); print; exit }' "$entry")
+    [ -n "$command" ] || fail "the menu entry has no command${1:+ for its action $1}"
+    echo "$command"
 }

@@ -51,10 +51,13 @@ until screenshot && [ "$(desktopPixels)" -gt 0 ]; do
     sleep 0.2
 done
 
+# The game starts as its menu entry starts it.
+command=$(menuCommand)
 start=$(date +%s%N)
 # WAYLAND_DEBUG: the client's requests, to see the app id the game gives the compositor.
+# shellcheck disable=SC2086
 env -u DISPLAY -u QT_SCALE_FACTOR QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
-    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent "$binary" >"$dest/game.log" 2>&1 &
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent $command >"$dest/game.log" 2>&1 &
 game=$!
 started $game
 
@@ -85,4 +88,4 @@ cp "$dest/screen.png" "$shot"
 # The compositor knows the window by the id of the menu entry, which finds the icon and name.
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org\.example\.Ippodrom")' "$dest/game.log" ||
     fail "the game did not give Wayland the app id org.example.Ippodrom"
-echo "native Wayland window over the whole ${width}x$height screen, painted with $colours colours within $elapsed ms of the start; screen in $shot"
+echo "'$command': native Wayland window over the whole ${width}x$height screen, painted with $colours colours within $elapsed ms of the start; screen in $shot"
