@@ -21,8 +21,10 @@ for package in GTest benchmark; do
         fail "the build without tests still looks for $package"
 done
 cmake --build "$out/build" --target help >"$out/targets" 2>&1 || { cat "$out/targets" >&2; fail "no target list"; }
-grep -q '[ .]ippodrom$' "$out/targets" || fail "the game is not among the targets"
+# Make lists "... ippodrom", Ninja "ippodrom: phony".
+listed() { grep -Eq "(^|[ ./])$1(: phony)?\$" "$out/targets"; }
+listed ippodrom || fail "the game is not among the targets"
 for target in game_tests race_bench pictures_test; do
-    ! grep -q "[ .]$target\$" "$out/targets" || fail "$target is built though the tests are off"
+    ! listed "$target" || fail "$target is built though the tests are off"
 done
 echo "configured without GoogleTest and Google Benchmark; the game is there to build"
