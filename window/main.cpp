@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     registerGameFonts();
 
     Form1 form;
-    // command.options.fit (--fit) is for the window to fit the scene to the screen; it takes it here.
+    form.setFitToScreen(command.options.fit);
     QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
     form.showGame();
     return app.exec();
