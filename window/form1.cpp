@@ -249,7 +249,20 @@ void Form1::paintEvent(QPaintEvent* event) {
     const QRect picture(m_scale.origin, m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
     if (!picture.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
-    if (!m_background.isNull()) painter.drawPixmap(m_scale.origin, m_background);
+    if (m_background.isNull()) return;
+    // A tick repaints the strips its runners left, as tall as a runner. Qt's raster engine shares a
+    // copy taller than 96 rows among its threads, which costs more than the copy itself at this size
+    // (a scaled runner is taller than that), and a drawing clipped to the whole region takes its
+    // slower clipped path: so each rectangle is copied by itself, in bands of 64 rows.
+    const qreal ratio = m_background.devicePixelRatio();
+    for (const QRect& rect : event->region()) {
+        const QRect inPicture = rect.intersected(picture);
+        for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
+            const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
+            const QRectF source(QPointF(band.topLeft() - m_scale.origin) * ratio, QSizeF(band.size()) * ratio);
+            painter.drawPixmap(QRectF(band), m_background, source);
+        }
+    }
 }
 
 // ---- The events -------------------------------------------------------------------------------
