@@ -24,6 +24,8 @@ SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
     const double fits = std::min(double(available.width()) / kSceneSize.width(),
                                  double(available.height()) / kSceneSize.height());
     SceneScale scale;
+    // A screen without an area (none yet, or one being removed) leaves the scene as it is laid out.
+    if (!(fits > 0)) return scale;
     scale.factor = fitToScreen ? fits : std::min(1.0, fits);
     if (scale.factor == 1 && !fitToScreen) return scale;
     const QSize scene = scale.sceneRect().size();

@@ -147,6 +147,9 @@ class ScaleTest : public QObject {
 private slots:
     void initTestCase();
 
+    void factorAndPlaceForAScreen_data();
+    void factorAndPlaceForAScreen();
+
     void sceneLandsWhereItFits_data() { modes(); }
     void sceneLandsWhereItFits();
     void hotSpotsOverTheirButtons_data() { modes(); }
@@ -177,6 +180,42 @@ void ScaleTest::initTestCase() {
     QApplication::setCursorFlashTime(0);
     m_platformToolTipFont = QToolTip::font();
     thisScreen();
+}
+
+void ScaleTest::factorAndPlaceForAScreen_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QPoint>("origin");
+    QTest::newRow("just the scene") << QSize(800, 600) << QSize(800, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("just the scene, fitted") << QSize(800, 600) << QSize(800, 600) << true << 1.0 << QPoint(0, 0);
+    QTest::newRow("one pixel narrower") << QSize(799, 600) << QSize(799, 600) << false << 799.0 / 800 << QPoint(0, 0);
+    QTest::newRow("one pixel lower") << QSize(800, 599) << QSize(800, 599) << false << 599.0 / 600 << QPoint(0, 0);
+    // The window in its normal size, narrower than the picture, on a large screen: unscaled.
+    QTest::newRow("normal size on a large screen") << QSize(1920, 1080) << QSize(794, 600) << false << 1.0 << QPoint(0, 0);
+    // Fitted before it is shown over the screen: the screen's factor, the window's top left.
+    QTest::newRow("fitted, not yet shown") << QSize(1920, 1080) << QSize(794, 600) << true << 1.8 << QPoint(0, 0);
+    QTest::newRow("wide and low") << QSize(2560, 600) << QSize(2560, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("wide and low, fitted") << QSize(2560, 600) << QSize(2560, 600) << true << 1.0 << QPoint(880, 0);
+    QTest::newRow("narrow and tall, fitted") << QSize(800, 2000) << QSize(800, 2000) << true << 1.0 << QPoint(0, 700);
+    QTest::newRow("no screen area") << QSize(0, 0) << QSize(794, 600) << true << 1.0 << QPoint(0, 0);
+}
+
+// The factor is the largest that fits the screen's available area, and never above 1 unless
+// fitted; a scaled scene is centred in the window.
+void ScaleTest::factorAndPlaceForAScreen() {
+    QFETCH(QSize, available);
+    QFETCH(QSize, window);
+    QFETCH(bool, fit);
+    QFETCH(double, factor);
+    QFETCH(QPoint, origin);
+    const SceneScale scale = sceneScaleFor(available, window, fit);
+    QVERIFY2(qFuzzyCompare(scale.factor, factor), qPrintable(QString::number(scale.factor)));
+    QCOMPARE(scale.origin, origin);
+    // Scaled, the scene fits the screen, rounded to whole pixels as it is.
+    if (!available.isEmpty() && (fit || factor < 1))
+        QVERIFY(QRect(QPoint(), available).contains(QRect(QPoint(), scale.sceneRect().size())));
 }
 
 // The scene at the screen's factor, unscaled at the top left by default where it fits, centred
