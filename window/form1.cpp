@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,12 +16,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessibility.h"
 #include "caption_label.h"
+#include "commands.h"
 #include "control_table.h"
 #include "enter_key_filter.h"
 #include "game_fonts.h"
 #include "hot_spot.h"
+#include "name_box.h"
 #include "name_list.h"
+#include "option_button.h"
 #include "panel.h"
 #include "picture.h"
 #include "pictures.h"
@@ -54,13 +60,18 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     resize(kNormalSize);
     m_background = loadPicture(QStringLiteral("background"), devicePixelRatioF());
 
+    installGameAccessibility();
     for (const ControlRow& row : controlTable()) createControl(row);
     loadPictures();
     stackControls();
     findControls();
     setTabOrder();
     m_frame1->stopClicksOnChildren();
+    m_regText1->setValidator(new NameValidator(m_regText1));
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
+    createTimer();
+    for (const CommandRow& row : commandTable())
+        new Command(row, this, row.hotSpot ? control<HotSpot>(QString::fromUtf8(row.hotSpot)) : nullptr);
 
     m_game.Form_Load();
 }
@@ -70,18 +81,45 @@ Form1::~Form1() = default;
 void Form1::showGame() {
     setGeometry(screen()->availableGeometry());
     showMaximized();
+    // Active from the first moment, window manager or not: Qt shows tooltips only in an active
+    // window, and without a manager nothing else would make it active before the first click.
+    activateWindow();
+}
+
+// Taken out of the maximised state (by the window manager), the window comes back to its normal
+// state: the client area centred on the screen.
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if ((before & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState) {
+            QRect normal(QPoint(), kNormalSize);
+            normal.moveCenter(screen()->availableGeometry().center());
+            setGeometry(normal);
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void Form1::createTimer() {
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setInterval(kTimer1IntervalMs);
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+void Form1::toggleInformation() {
+    if (m_frame1->isVisible()) Frame1_Click();
+    else i_inf_Click();
+}
+
+// From the keyboard the panel also takes the focus, on its first control, the name list.
+void Form1::openStakesForKeyboard() {
+    Stavka_MouseUp();
+    if (m_stFrame->isVisible()) m_stCombo1->setFocus(Qt::ShortcutFocusReason);
 }
 
 void Form1::createControl(const ControlRow& row) {
     const QString name = QString::fromUtf8(row.name);
-    if (row.kind == ControlKind::Timer) {
-        m_timer1.setObjectName(name);
-        m_timer1.setInterval(kTimer1IntervalMs);
-        m_timer1.setTimerType(Qt::PreciseTimer);
-        m_controls.insert(name, &m_timer1);
-        connectHandler(row, &m_timer1);
-        return;
-    }
 
     QWidget* container = row.container ? qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.container))) : this;
     Q_ASSERT_X(container, row.name, "a container must come before its controls");
@@ -121,16 +159,11 @@ void Form1::createControl(const ControlRow& row) {
         break;
     }
     case ControlKind::OptionButton: {
-        auto* option = new QRadioButton(text, container);
-        // Buttons paint with the button roles; an option button of the game has the panel's colours.
-        option->setBackgroundRole(QPalette::Window);
-        option->setForegroundRole(QPalette::WindowText);
-        option->setAutoFillBackground(true);
+        auto* option = new OptionButton(text, container);
         setColour(option, QPalette::Window, row.background);
         widget = option;
         break;
     }
-    case ControlKind::Timer: break;
     }
 
     widget->setObjectName(name);
@@ -171,14 +204,9 @@ void Form1::connectHandler(const ControlRow& row, QObject* control) {
     const auto handler = row.handler;
     const auto call = [this, handler] { (this->*handler)(); };
     switch (row.kind) {
-    case ControlKind::HotSpot:
-        if (row.event == ControlEvent::Click) connect(static_cast<HotSpot*>(control), &HotSpot::clicked, this, call);
-        else connect(static_cast<HotSpot*>(control), &HotSpot::mouseUp, this, call);
-        break;
     case ControlKind::Frame: connect(static_cast<Panel*>(control), &Panel::clicked, this, call); break;
     case ControlKind::CommandButton: connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, call); break;
     case ControlKind::ComboBox: connect(static_cast<NameList*>(control), &NameList::picked, this, call); break;
-    case ControlKind::Timer: connect(static_cast<QTimer*>(control), &QTimer::timeout, this, call); break;
     default: Q_ASSERT_X(false, row.name, "this kind of control raises no event");
     }
 }
@@ -190,7 +218,7 @@ void Form1::stackControls() {
     const auto rows = controlTable();
     for (bool windowed : {false, true})
         for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-            if (row->kind != ControlKind::Timer && isWindowedControl(row->kind) == windowed)
+            if (isWindowedControl(row->kind) == windowed)
                 control<QWidget>(QString::fromUtf8(row->name))->raise();
 }
 
@@ -210,28 +238,35 @@ void Form1::setTabOrder() {
 template <typename T>
 T* Form1::control(const QString& name) const {
     auto* found = qobject_cast<T*>(m_controls.value(name));
-    Q_ASSERT_X(found, qPrintable(name), "no control of that name and class");
+    if (!found) qFatal("no control %s of that class", qPrintable(name));
     return found;
 }
 
+// The rules name a control as the table does; an element of an array has its index after the name.
+template <typename T>
+T* Form1::control(game::Control which, int index) const {
+    const QString name = QString::fromUtf8(game::controlName(which));
+    if (m_controls.contains(name)) return control<T>(name);
+    return control<T>(QStringLiteral("%1(%2)").arg(name).arg(index));
+}
+
 void Form1::findControls() {
-    m_label1 = control<CaptionLabel>(QStringLiteral("Label1"));
-    for (int i = 0; i < 4; ++i) {
-        m_label2[i] = control<CaptionLabel>(QStringLiteral("Label2(%1)").arg(i));
-        m_label3[i] = control<CaptionLabel>(QStringLiteral("Label3(%1)").arg(i));
+    using game::Control;
+    m_label1 = control<CaptionLabel>(Control::Label1);
+    for (int i = 0; i < game::kMaxPlayers; ++i) {
+        m_label2[i] = control<CaptionLabel>(Control::Label2, i);
+        m_label3[i] = control<CaptionLabel>(Control::Label3, i);
     }
-    m_stLabel2 = control<CaptionLabel>(QStringLiteral("st_label2"));
-    m_stavka = control<HotSpot>(QStringLiteral("Stavka(0)"));
-    m_regI = control<HotSpot>(QStringLiteral("reg_i(0)"));
-    m_frame1 = control<Panel>(QStringLiteral("Frame1"));
-    m_regFrame = control<Panel>(QStringLiteral("reg_frame"));
-    m_stFrame = control<Panel>(QStringLiteral("st_frame"));
-    m_regText1 = control<QLineEdit>(QStringLiteral("reg_text1"));
-    m_stText1 = control<QLineEdit>(QStringLiteral("st_text1"));
-    m_stCombo1 = control<NameList>(QStringLiteral("st_combo1"));
-    for (int k = 1; k <= 4; ++k) m_stOption1[k] = control<QRadioButton>(QStringLiteral("st_option1(%1)").arg(k));
-    for (int h = 1; h <= 4; ++h)
-        for (int k = 0; k <= 5; ++k) m_horses[h][k] = control<Picture>(QStringLiteral("horse%1(%2)").arg(h).arg(k));
+    m_stLabel2 = control<CaptionLabel>(Control::st_label2);
+    m_frame1 = control<Panel>(Control::Frame1);
+    m_regFrame = control<Panel>(Control::reg_frame);
+    m_stFrame = control<Panel>(Control::st_frame);
+    m_regText1 = control<QLineEdit>(Control::reg_text1);
+    m_stText1 = control<QLineEdit>(Control::st_text1);
+    m_stCombo1 = control<NameList>(Control::st_combo1);
+    for (int k = 1; k <= game::kHorses; ++k) m_stOption1[k] = control<QRadioButton>(QStringLiteral("st_option1(%1)").arg(k));
+    for (int h = 1; h <= game::kHorses; ++h)
+        for (int k = 0; k <= game::kCells; ++k) m_horses[h][k] = control<Picture>(QStringLiteral("horse%1(%2)").arg(h).arg(k));
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -279,10 +314,20 @@ void Form1::st_combo1_Click() {
 }
 
 void Form1::st_command1_Click() {
+    // A stake goes to the player the panel shows: with a name typed in the list's field that is not
+    // the chosen player's, Ok is refused, as a stake above the credit is.
+    const QString shownName = m_stCombo1->currentText();
+    if (!shownName.isEmpty() && shownName != chosenPlayerName()) return;
     int chosenHorse = 0;
     for (int k = 1; k <= 4; ++k)
         if (m_stOption1[k]->isChecked()) chosenHorse = k;
     m_game.st_command1_Click(m_stText1->text().toStdU16String(), chosenHorse);
+}
+
+QString Form1::chosenPlayerName() const {
+    const game::GameState& s = m_game.state();
+    if (s.raceRunning() || s.cur < 1 || s.cur > s.nplayers) return QString();
+    return QString::fromStdU16String(s.players[s.cur].name);
 }
 
 void Form1::st_Command2_Click() {
@@ -321,8 +366,6 @@ CaptionLabel* Form1::label(game::Control label, int index) const {
 
 QWidget* Form1::widget(game::Control control) const {
     switch (control) {
-    case game::Control::Stavka: return m_stavka;
-    case game::Control::reg_i: return m_regI;
     case game::Control::Frame1: return m_frame1;
     case game::Control::reg_frame: return m_regFrame;
     case game::Control::st_frame: return m_stFrame;
@@ -339,11 +382,20 @@ void Form1::setCaption(game::Control which, int index, game::TextView text) {
     label(which, index)->setText(fromGameText(text));
 }
 
-void Form1::setEnabled(game::Control hotSpot, bool enabled) { widget(hotSpot)->setEnabled(enabled); }
+// The hot spot follows its command, which also guards the key and the assistive tools' press.
+void Form1::setEnabled(game::Control hotSpot, bool enabled) {
+    const auto* spot = control<HotSpot>(hotSpot, 0);
+    for (Command* command : findChildren<Command*>(Qt::FindDirectChildrenOnly))
+        if (command->hotSpot() == spot) command->setEnabled(enabled);
+}
 
 void Form1::setVisible(game::Control panel, bool visible) {
     if (visible) finishStartUp();  // the information panel shows pictures
-    widget(panel)->setVisible(visible);
+    QWidget* frame = widget(panel);
+    // Keys typed next must not land in a control nobody sees: the window takes the focus, and
+    // typing then does nothing.
+    if (!visible && frame->isAncestorOf(QApplication::focusWidget())) QWidget::setFocus(Qt::OtherFocusReason);
+    frame->setVisible(visible);
 }
 
 void Form1::moveRunner(int horse, int leftTwips) {

@@ -18,6 +18,7 @@
 #include "game/window_ops.h"
 
 class CaptionLabel;
+class Command;
 class EnterKeyFilter;
 class HotSpot;
 class NameList;
@@ -68,6 +69,11 @@ public:
     void Minimize_Click();
     void i_close_MouseUp();
 
+    // The keys' own ways into two commands: F1 hides the information panel when it is shown, and
+    // the stakes panel opened from the keyboard takes the focus.
+    void toggleInformation();
+    void openStakesForKeyboard();
+
 signals:
     // The game has ended: the timer is stopped and no handler runs from now on. The application
     // leaves its event loop on this signal.
@@ -75,6 +81,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControl(const ControlRow& row);
@@ -84,8 +91,13 @@ private:
     void stackControls();
     void setTabOrder();
     void findControls();
+    void createTimer();
     template <typename T>
     T* control(const QString& name) const;
+    template <typename T>
+    T* control(game::Control which, int index = 0) const;
+    // The name of the player the rules have chosen, or the empty text when none is.
+    QString chosenPlayerName() const;
 
     // game::WindowOps: what the rules ask of the window.
     void setCaption(game::Control label, int index, game::TextView text) override;
@@ -114,18 +126,16 @@ private:
 
     // The controls the rules act on, looked up once by name.
     CaptionLabel* m_label1 = nullptr;
-    std::array<CaptionLabel*, 4> m_label2{};
-    std::array<CaptionLabel*, 4> m_label3{};
+    std::array<CaptionLabel*, game::kMaxPlayers> m_label2{};
+    std::array<CaptionLabel*, game::kMaxPlayers> m_label3{};
     CaptionLabel* m_stLabel2 = nullptr;
-    HotSpot* m_stavka = nullptr;
-    HotSpot* m_regI = nullptr;
     Panel* m_frame1 = nullptr;
     Panel* m_regFrame = nullptr;
     Panel* m_stFrame = nullptr;
     QLineEdit* m_regText1 = nullptr;
     QLineEdit* m_stText1 = nullptr;
     NameList* m_stCombo1 = nullptr;
-    std::array<QRadioButton*, 5> m_stOption1{};            // elements 1..4
-    std::array<std::array<Picture*, 6>, 5> m_horses{};     // horse 1..4, element 0..5
+    std::array<QRadioButton*, game::kHorses + 1> m_stOption1{};                       // elements 1..4
+    std::array<std::array<Picture*, game::kCells + 1>, game::kHorses + 1> m_horses{};  // horse 1..4, element 0..5
     EnterKeyFilter* m_enterKeys = nullptr;
 };
