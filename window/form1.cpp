@@ -21,6 +21,7 @@
 #include "commands.h"
 #include "control_table.h"
 #include "enter_key_filter.h"
+#include "focus_mark.h"
 #include "game_fonts.h"
 #include "hot_spot.h"
 #include "name_box.h"
@@ -70,6 +71,7 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     m_regText1->setValidator(new NameValidator(m_regText1));
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
     createTimer();
+    new FocusMark(this);
     for (const CommandRow& row : commandTable())
         new Command(row, this, row.hotSpot ? control<HotSpot>(QString::fromUtf8(row.hotSpot)) : nullptr);
 
