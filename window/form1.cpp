@@ -37,10 +37,6 @@ namespace {
 constexpr int kTimer1IntervalMs = 200;
 constexpr QSize kNormalSize(794, 600);  // the client area of 11910 × 9000 twips
 
-QString fromGameText(game::TextView text) {
-    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
-}
-
 void setColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
     if (colour == Colour::Default) return;
     QPalette palette = widget->palette();
@@ -51,7 +47,7 @@ void setColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
 }  // namespace
 
 Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this), m_game(*this, seed) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this), m_adapter(*this, m_gameControls), m_game(m_adapter, seed) {
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QStringLiteral("Ипподром"));
@@ -63,17 +59,16 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
 
     installGameAccessibility();
     for (const ControlRow& row : controlTable()) createControl(row);
-    loadPictures();
+    m_adapter.loadFirstPictures();
     stackControls();
     findControls();
     setTabOrder();
-    m_frame1->stopClicksOnChildren();
-    m_regText1->setValidator(new NameValidator(m_regText1));
+    m_gameControls.frame1->stopClicksOnChildren();
+    m_gameControls.regText1->setValidator(new NameValidator(m_gameControls.regText1));
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
     createTimer();
+    createCommands();
     new FocusMark(this);
-    for (const CommandRow& row : commandTable())
-        new Command(row, this, row.hotSpot ? control<HotSpot>(QString::fromUtf8(row.hotSpot)) : nullptr);
 
     m_game.Form_Load();
 }
@@ -102,7 +97,17 @@ void Form1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void Form1::createCommands() {
+    for (const CommandRow& row : commandTable()) {
+        auto* command = new Command(row, this, row.hotSpot ? control<HotSpot>(QString::fromUtf8(row.hotSpot)) : nullptr);
+        if (command->hotSpot() == control<HotSpot>(game::Control::Stavka)) m_gameControls.stavka = command;
+        if (command->hotSpot() == control<HotSpot>(game::Control::reg_i)) m_gameControls.regI = command;
+    }
+    if (!m_gameControls.stavka || !m_gameControls.regI) qFatal("the rules' two hot spots have no command");
+}
+
 void Form1::createTimer() {
+    m_gameControls.timer1 = &m_timer1;
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(kTimer1IntervalMs);
     m_timer1.setTimerType(Qt::PreciseTimer);
@@ -110,14 +115,14 @@ void Form1::createTimer() {
 }
 
 void Form1::toggleInformation() {
-    if (m_frame1->isVisible()) Frame1_Click();
+    if (m_gameControls.frame1->isVisible()) Frame1_Click();
     else i_inf_Click();
 }
 
 // From the keyboard the panel also takes the focus, on its first control, the name list.
 void Form1::openStakesForKeyboard() {
     Stavka_MouseUp();
-    if (m_stFrame->isVisible()) m_stCombo1->setFocus(Qt::ShortcutFocusReason);
+    if (m_gameControls.stFrame->isVisible()) m_gameControls.stCombo1->setFocus(Qt::ShortcutFocusReason);
 }
 
 void Form1::createControl(const ControlRow& row) {
@@ -178,29 +183,6 @@ void Form1::createControl(const ControlRow& row) {
     connectHandler(row, widget);
 }
 
-// Decoding a picture costs more than making its control, so only those the first frame shows (the
-// background and the four runners) are decoded before it; the rest wait for finishStartUp. A
-// control's laid-out size is its picture's, so nothing moves when they come.
-void Form1::loadPictures() {
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind != ControlKind::Image) continue;
-        auto* picture = control<Picture>(QString::fromUtf8(row.name));
-        const QString name = QString::fromUtf8(row.picture);
-        if (picture->isVisibleTo(this)) picture->setPicture(loadPicture(name, devicePixelRatioF()));
-        else m_laterPictures.emplace_back(picture, name);
-    }
-}
-
-void Form1::finishStartUp() {
-    if (m_startUpFinished) return;
-    m_startUpFinished = true;
-    for (const auto& [picture, name] : m_laterPictures) picture->setPicture(loadPicture(name, devicePixelRatioF()));
-    m_laterPictures.clear();
-    // Six sizes, and their double-size files on a dense screen: the window manager shows the icon
-    // a moment after the window, which nobody sees.
-    setWindowIcon(gameIcon());
-}
-
 void Form1::connectHandler(const ControlRow& row, QObject* control) {
     if (!row.handler) return;
     const auto handler = row.handler;
@@ -254,28 +236,29 @@ T* Form1::control(game::Control which, int index) const {
 
 void Form1::findControls() {
     using game::Control;
-    m_label1 = control<CaptionLabel>(Control::Label1);
+    GameControls& c = m_gameControls;
+    c.label1 = control<CaptionLabel>(Control::Label1);
     for (int i = 0; i < game::kMaxPlayers; ++i) {
-        m_label2[i] = control<CaptionLabel>(Control::Label2, i);
-        m_label3[i] = control<CaptionLabel>(Control::Label3, i);
+        c.label2[i] = control<CaptionLabel>(Control::Label2, i);
+        c.label3[i] = control<CaptionLabel>(Control::Label3, i);
     }
-    m_stLabel2 = control<CaptionLabel>(Control::st_label2);
-    m_frame1 = control<Panel>(Control::Frame1);
-    m_regFrame = control<Panel>(Control::reg_frame);
-    m_stFrame = control<Panel>(Control::st_frame);
-    m_regText1 = control<QLineEdit>(Control::reg_text1);
-    m_stText1 = control<QLineEdit>(Control::st_text1);
-    m_stCombo1 = control<NameList>(Control::st_combo1);
-    for (int k = 1; k <= game::kHorses; ++k) m_stOption1[k] = control<QRadioButton>(QStringLiteral("st_option1(%1)").arg(k));
+    c.stLabel2 = control<CaptionLabel>(Control::st_label2);
+    c.frame1 = control<Panel>(Control::Frame1);
+    c.regFrame = control<Panel>(Control::reg_frame);
+    c.stFrame = control<Panel>(Control::st_frame);
+    c.regText1 = control<QLineEdit>(Control::reg_text1);
+    c.stText1 = control<QLineEdit>(Control::st_text1);
+    c.stCombo1 = control<NameList>(Control::st_combo1);
+    for (int k = 1; k <= game::kHorses; ++k) c.stOption1[k] = control<QRadioButton>(QStringLiteral("st_option1(%1)").arg(k));
     for (int h = 1; h <= game::kHorses; ++h)
-        for (int k = 0; k <= game::kCells; ++k) m_horses[h][k] = control<Picture>(QStringLiteral("horse%1(%2)").arg(h).arg(k));
+        for (int k = 0; k <= game::kCells; ++k) c.horses[h][k] = control<Picture>(QStringLiteral("horse%1(%2)").arg(h).arg(k));
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
     // The rest of the start-up comes once this first frame is on the screen.
     if (!m_startUpQueued) {
         m_startUpQueued = true;
-        QTimer::singleShot(0, this, &Form1::finishStartUp);
+        QTimer::singleShot(0, this, [this] { m_adapter.finishStartUp(); });
     }
     QPainter painter(this);
     const QRect picture(QPoint(0, 0), m_background.deviceIndependentSize().toSize());
@@ -300,7 +283,7 @@ void Form1::reg_i_MouseUp() {
 }
 
 void Form1::reg_command2_Click() {
-    m_game.reg_command2_Click(m_regText1->text().toStdU16String());
+    m_game.reg_command2_Click(m_gameControls.regText1->text().toStdU16String());
 }
 
 void Form1::reg_command1_Click() {
@@ -312,18 +295,18 @@ void Form1::Stavka_MouseUp() {
 }
 
 void Form1::st_combo1_Click() {
-    m_game.st_combo1_Click(m_stCombo1->currentIndex());
+    m_game.st_combo1_Click(m_gameControls.stCombo1->currentIndex());
 }
 
 void Form1::st_command1_Click() {
     // A stake goes to the player the panel shows: with a name typed in the list's field that is not
     // the chosen player's, Ok is refused, as a stake above the credit is.
-    const QString shownName = m_stCombo1->currentText();
+    const QString shownName = m_gameControls.stCombo1->currentText();
     if (!shownName.isEmpty() && shownName != chosenPlayerName()) return;
     int chosenHorse = 0;
     for (int k = 1; k <= 4; ++k)
-        if (m_stOption1[k]->isChecked()) chosenHorse = k;
-    m_game.st_command1_Click(m_stText1->text().toStdU16String(), chosenHorse);
+        if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
+    m_game.st_command1_Click(m_gameControls.stText1->text().toStdU16String(), chosenHorse);
 }
 
 QString Form1::chosenPlayerName() const {
@@ -350,89 +333,4 @@ void Form1::Minimize_Click() {
 
 void Form1::i_close_MouseUp() {
     m_game.i_close_MouseUp();
-}
-
-// ---- What the rules ask of the window ---------------------------------------------------------
-
-CaptionLabel* Form1::label(game::Control label, int index) const {
-    switch (label) {
-    case game::Control::Label1: return m_label1;
-    case game::Control::Label2: return m_label2.at(static_cast<size_t>(index));
-    case game::Control::Label3: return m_label3.at(static_cast<size_t>(index));
-    case game::Control::st_label2: return m_stLabel2;
-    default: break;
-    }
-    Q_ASSERT_X(false, "Form1::label", "not a label the rules write");
-    return nullptr;
-}
-
-QWidget* Form1::widget(game::Control control) const {
-    switch (control) {
-    case game::Control::Frame1: return m_frame1;
-    case game::Control::reg_frame: return m_regFrame;
-    case game::Control::st_frame: return m_stFrame;
-    case game::Control::reg_text1: return m_regText1;
-    case game::Control::st_text1: return m_stText1;
-    case game::Control::st_combo1: return m_stCombo1;
-    default: break;
-    }
-    Q_ASSERT_X(false, "Form1::widget", "not a control the rules act on this way");
-    return nullptr;
-}
-
-void Form1::setCaption(game::Control which, int index, game::TextView text) {
-    label(which, index)->setText(fromGameText(text));
-}
-
-// The hot spot follows its command, which also guards the key and the assistive tools' press.
-void Form1::setEnabled(game::Control hotSpot, bool enabled) {
-    const auto* spot = control<HotSpot>(hotSpot, 0);
-    for (Command* command : findChildren<Command*>(Qt::FindDirectChildrenOnly))
-        if (command->hotSpot() == spot) command->setEnabled(enabled);
-}
-
-void Form1::setVisible(game::Control panel, bool visible) {
-    if (visible) finishStartUp();  // the information panel shows pictures
-    QWidget* frame = widget(panel);
-    // Keys typed next must not land in a control nobody sees: the window takes the focus, and
-    // typing then does nothing.
-    if (!visible && frame->isAncestorOf(QApplication::focusWidget())) QWidget::setFocus(Qt::OtherFocusReason);
-    frame->setVisible(visible);
-}
-
-void Form1::moveRunner(int horse, int leftTwips) {
-    Picture* runner = m_horses.at(static_cast<size_t>(horse))[0];
-    runner->move(pixelsFromTwips(leftTwips), runner->y());
-}
-
-void Form1::showCell(int horse, int cell) {
-    // A window never exposed (on a workspace out of sight) paints no frame, and the race needs the cells.
-    finishStartUp();
-    const auto& elements = m_horses.at(static_cast<size_t>(horse));
-    elements[0]->setPicture(elements.at(static_cast<size_t>(cell))->picture());
-}
-
-void Form1::setTimer(bool on) {
-    if (on) m_timer1.start();
-    else m_timer1.stop();
-}
-
-void Form1::addItem(game::Control list, game::TextView text) {
-    Q_ASSERT(list == game::Control::st_combo1);
-    m_stCombo1->appendName(fromGameText(text));
-}
-
-void Form1::clearText(game::Control field) {
-    if (field == game::Control::st_combo1) m_stCombo1->setEditText(QString());
-    else m_stText1->clear();
-}
-
-void Form1::setFocus(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
-
-void Form1::minimize() { showMinimized(); }
-
-// At once: the timer stops before anything else can come, and from here on every event is ignored.
-void Form1::endProgram() {
-    m_timer1.stop();
-    emit programEnded();
 }
