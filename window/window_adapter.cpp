@@ -4,6 +4,7 @@
 #include "window_adapter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -87,15 +88,25 @@ void WindowAdapter::setCaption(game::Control which, int index, game::TextView te
     label(which, index)->setText(fromGameText(text));
 }
 
+// The rules say what happened; the window words it.
+void WindowAdapter::announceWinner(int horse) {
+    label(game::Control::Label1, 0)->setText(QCoreApplication::translate("Form1", "Победила %1 лошадь").arg(horse));
+}
+
+void WindowAdapter::showCredit(int credit) {
+    label(game::Control::st_label2, 0)
+        ->setText(QCoreApplication::translate("Form1", "Ваш кредит: %n долларов", nullptr, credit));
+}
+
 // The hot spot follows its command, which also guards the key and the assistive tools' press.
-void WindowAdapter::setEnabled(game::Control hotSpot, bool enabled) {
+void WindowAdapter::enableHotSpot(game::Control hotSpot, bool enabled) {
     const GameControls& c = ready();
     if (hotSpot == game::Control::Stavka) c.stavka->setEnabled(enabled);
     else if (hotSpot == game::Control::reg_i) c.regI->setEnabled(enabled);
     else qFatal("%s is not a hot spot the rules switch", game::controlName(hotSpot).data());
 }
 
-void WindowAdapter::setVisible(game::Control panel, bool visible) {
+void WindowAdapter::showPanel(game::Control panel, bool visible) {
     QWidget* frame = widget(panel);
     // Keys typed next must not land in a control nobody sees: the window takes the focus, and
     // typing then does nothing.
@@ -103,35 +114,32 @@ void WindowAdapter::setVisible(game::Control panel, bool visible) {
     frame->setVisible(visible);
 }
 
-void WindowAdapter::moveRunner(int horse, int leftTwips) {
-    Picture* runner = ready().horses.at(static_cast<size_t>(horse))[0];
-    runner->move(pixelsFromTwips(leftTwips), runner->y());
-}
-
-void WindowAdapter::showCell(int horse, int cell) {
+void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
     const auto& elements = ready().horses.at(static_cast<size_t>(horse));
-    elements[0]->setPicture(elements.at(static_cast<size_t>(cell))->picture());
+    Picture* runner = elements[0];
+    runner->move(pixelsFromTwips(leftTwips), runner->y());
+    if (cell != game::kKeepCell) runner->setPicture(elements.at(static_cast<size_t>(cell))->picture());
 }
 
-void WindowAdapter::setTimer(bool on) {
+void WindowAdapter::switchTimer(bool on) {
     QTimer* timer = ready().timer1;
     if (on) timer->start();
     else timer->stop();
 }
 
-void WindowAdapter::addItem(game::Control list, game::TextView text) {
+void WindowAdapter::appendName(game::Control list, game::TextView name) {
     Q_ASSERT(list == game::Control::st_combo1);
-    ready().stCombo1->appendName(fromGameText(text));
+    ready().stCombo1->appendName(fromGameText(name));
 }
 
-void WindowAdapter::clearText(game::Control field) {
+void WindowAdapter::clearField(game::Control field) {
     if (field == game::Control::st_combo1) ready().stCombo1->setEditText(QString());
     else ready().stText1->clear();
 }
 
-void WindowAdapter::setFocus(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
+void WindowAdapter::focusField(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
 
-void WindowAdapter::minimize() { m_window.showMinimized(); }
+void WindowAdapter::minimizeWindow() { m_window.showMinimized(); }
 
 // At once: the timer stops before anything else can come, and from here on every event is ignored.
 void WindowAdapter::endProgram() {
