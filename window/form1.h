@@ -16,16 +16,7 @@
 #include "game_controls.h"
 #include "window_adapter.h"
 
-class CaptionLabel;
-class Command;
 class EnterKeyFilter;
-class HotSpot;
-class NameList;
-class Panel;
-class Picture;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 struct ControlRow;
 
 class Form1 : public QWidget {
