@@ -35,7 +35,6 @@ public:
     // Adds itself to the window, so its key works wherever the focus is; hotSpot may be nullptr.
     Command(const CommandRow& row, Form1* window, HotSpot* hotSpot);
 
-    const CommandRow& row() const { return m_row; }
     HotSpot* hotSpot() const { return m_hotSpot; }
 
 private:
