@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # read_by_screen_reader.py: plays a little of the game through the accessibility bus, as a screen
 # reader would: finds the hot spots as push buttons, registers a player, starts a race by the
-# press action of "Старт", and hears the winner line and the credits announced.
+# press action of "Старт", and hears the panel come and go, the credits and the winner line.
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 import subprocess
@@ -101,6 +101,11 @@ def heard_name(role, text):
                for kind, r, name, _ in heard)
 
 
+def heard_showing(panel, shown):
+    return any(kind.startswith("object:state-changed:showing") and role == "frame" and name == panel and detail == shown
+               for kind, role, name, detail in heard)
+
+
 def main():
     host = sys.argv[1]
     for kind in ("object:property-change:accessible-name", "object:state-changed:showing", "object:text-changed"):
@@ -126,13 +131,14 @@ def main():
         # Registration by its press action: the panel shows, a name goes in, Ok registers.
         del heard[:]
         press(spots["Регистрация"])
-        wait_for("the registration panel shown",
-                 lambda: any(k.startswith("object:state-changed:showing") and d == "1" for k, _, _, d in heard))
+        wait_for("the registration panel shown", lambda: heard_showing("Регистрация", "1"))
         box = wait_for("the name box", lambda: next((n for n in descendants(app) if n.getRole() == pyatspi.ROLE_TEXT
                                                     and showing(n)), None))
         box.queryEditableText().setTextContents("Анна")
+        del heard[:]
         press(button(app, "Ok"))
         wait_for("the new player's name and credit", lambda: heard_name("label", "Анна") and heard_name("label", "2000"))
+        wait_for("the registration panel hidden", lambda: heard_showing("Регистрация", "0"))
 
         # The start: stakes and registration are no longer sensitive while the race runs, and the
         # winner line is announced at its end.
