@@ -64,6 +64,8 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     findControls();
     setTabOrder();
     m_gameControls.frame1->stopClicksOnChildren();
+    // The information panel has no caption of its own: a screen reader calls it by its button's words.
+    m_gameControls.frame1->setAccessibleName(control<HotSpot>(QStringLiteral("i_inf(0)"))->accessibleName());
     m_gameControls.regText1->setValidator(new NameValidator(m_gameControls.regText1));
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
     createTimer();

@@ -128,6 +128,11 @@ def main():
             if not spots[name].getState().contains(pyatspi.STATE_SENSITIVE):
                 fail(name + " reads as not sensitive at the start")
 
+        # The information panel by its press action, heard by the name of its button.
+        del heard[:]
+        press(spots["Информация"])
+        wait_for("the information panel shown", lambda: heard_showing("Информация", "1"))
+
         # Registration by its press action: the panel shows, a name goes in, Ok registers.
         del heard[:]
         press(spots["Регистрация"])
