@@ -25,12 +25,6 @@ public:
         return {hotSpot()->keyBinding().toString(QKeySequence::NativeText)};
     }
 
-    QString text(QAccessible::Text t) const override {
-        // The tooltip would otherwise be read again as the description.
-        if (t == QAccessible::Description) return QString();
-        return QAccessibleWidget::text(t);
-    }
-
 private:
     HotSpot* hotSpot() const { return static_cast<HotSpot*>(widget()); }
 };

@@ -4,5 +4,5 @@
 #pragma once
 
 // Hot spots read as push buttons named by their tooltip's words, with a press action and the
-// key of their command; a disabled one is not sensitive. Safe to call more than once.
+// key of their command, described by what the command does; a disabled one is not sensitive. Safe to call more than once.
 void installGameAccessibility();

@@ -19,19 +19,19 @@ using enum HotSpotEvent;
 // clang-format off
 const std::array kCommands = {
     CommandRow{"information", "i_inf(0)", Click, Qt::Key_F1,
-               QT_TRANSLATE_NOOP("Form1", "shows the rules, or hides them when they are shown"),
+               QT_TRANSLATE_NOOP("Form1", "показывает правила игры, а если они показаны, убирает их"),
                &Form1::i_inf_Click, &Form1::toggleInformation},
     CommandRow{"registration", "reg_i(0)", MouseUp, Qt::Key_F2,
-               QT_TRANSLATE_NOOP("Form1", "registers a player (until the first race)"), &Form1::reg_i_MouseUp},
+               QT_TRANSLATE_NOOP("Form1", "регистрирует игрока (до первого забега)"), &Form1::reg_i_MouseUp},
     CommandRow{"start", "Run1", Click, Qt::Key_F5,
-               QT_TRANSLATE_NOOP("Form1", "starts the race"), &Form1::Run1_Click},
+               QT_TRANSLATE_NOOP("Form1", "начинает забег"), &Form1::Run1_Click},
     CommandRow{"stakes", "Stavka(0)", MouseUp, Qt::Key_F3,
-               QT_TRANSLATE_NOOP("Form1", "places stakes (between races)"), &Form1::Stavka_MouseUp,
+               QT_TRANSLATE_NOOP("Form1", "открывает ставки (между забегами)"), &Form1::Stavka_MouseUp,
                &Form1::openStakesForKeyboard},
     CommandRow{"minimise", "Minimize(0)", Click, Qt::CTRL | Qt::Key_M,
-               QT_TRANSLATE_NOOP("Form1", "minimises the window"), &Form1::Minimize_Click},
+               QT_TRANSLATE_NOOP("Form1", "сворачивает окно"), &Form1::Minimize_Click},
     CommandRow{"exit", "i_close(0)", MouseUp, Qt::CTRL | Qt::Key_Q,
-               QT_TRANSLATE_NOOP("Form1", "ends the game"), &Form1::i_close_MouseUp},
+               QT_TRANSLATE_NOOP("Form1", "завершает игру"), &Form1::i_close_MouseUp},
 };
 // clang-format on
 
@@ -50,6 +50,7 @@ Command::Command(const CommandRow& row, Form1* window, HotSpot* hotSpot)
     connect(this, &QAction::triggered, this, [this] { run(m_row.keyHandler ? m_row.keyHandler : m_row.handler); });
     if (!hotSpot) return;
     hotSpot->setKeyBinding(shortcut());
+    hotSpot->setAccessibleDescription(text());
     connect(this, &QAction::enabledChanged, hotSpot, &QWidget::setEnabled);
     const auto raise = [this] { run(m_row.handler); };
     if (row.event == Click) connect(hotSpot, &HotSpot::clicked, this, raise);

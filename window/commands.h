@@ -19,7 +19,7 @@ struct CommandRow {
     const char* hotSpot;          // the toolbar control that raises it with the mouse; nullptr: a key alone
     HotSpotEvent event;           // which of the hot spot's mouse events raises it
     QKeyCombination key;          // works wherever the keyboard focus is in the window
-    const char* description;      // what it does, in a few words (marked for translation in context Form1)
+    const char* description;      // what it does, in a few words: the hot spot's accessible description
     void (Form1::*handler)();     // what the hot spot, the key and the assistive tools run
     void (Form1::*keyHandler)() = nullptr;  // the key's own handler where it differs from the hot spot's
 };

@@ -210,6 +210,8 @@ void CommandsTest::hotSpotsAsPushButtons() {
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Button);
         QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(s.name));
+        QVERIFY(!face->text(QAccessible::Description).isEmpty());
+        QVERIFY(face->text(QAccessible::Description) != driver.find(s.spot)->toolTip());
         QAccessibleActionInterface* actions = face->actionInterface();
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
