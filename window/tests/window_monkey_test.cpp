@@ -170,8 +170,10 @@ private:
     QString key() {
         static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Tab,
                                        Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
-                                       Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4, Qt::Key_Home};
+                                       Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4, Qt::Key_Home,
+                                       Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5};
         const Qt::Key key = keys[below(static_cast<int>(std::size(keys)))];
+        if (key == Qt::Key_F5 && m_registering) return QStringLiteral("no start while registering");
         QWidget* target = m_driver.focused();
         if (!target) return QStringLiteral("no focus for key %1").arg(key);
         QTest::keyClick(target, key, below(8) == 0 ? Qt::AltModifier : Qt::NoModifier);
