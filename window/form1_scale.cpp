@@ -17,7 +17,6 @@
 void Form1::chooseFirstScale() {
     m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
     m_toolTipFont = QToolTip::font();
-    m_runnerLeftTwips.fill(game::kStartPos);
     setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
     if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
 }
@@ -46,16 +45,15 @@ void Form1::setSceneScale(const SceneScale& scale) {
     if (resized) {
         // A tooltip or an open list would stand where its control was.
         QToolTip::hideText();
-        m_stCombo1->hidePopup();
+        m_gameControls.stCombo1->hidePopup();
         setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
         QToolTip::setFont(m_scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, m_scale.factor));
     }
     for (const ControlRow& row : controlTable())
-        if (row.kind != ControlKind::Timer)
-            placeControl(qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.name))), row, m_scale);
+        placeControl(qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.name))), row, m_scale);
     scalePictures(resized);
     if (resized) scaleOptionMarks();
-    placeRunners();
+    m_adapter.placeRunnersAgain();
     update();
 }
 
@@ -72,19 +70,10 @@ void Form1::scalePictures(bool resized) {
     }
 }
 
-// Each runner where the rules last put it, with the cell it showed.
-void Form1::placeRunners() {
-    for (size_t h = 1; h <= 4; ++h) {
-        Picture* runner = m_horses[h][0];
-        if (m_runnerCell[h] != game::kKeepCell) runner->setPicture(m_horses[h][static_cast<size_t>(m_runnerCell[h])]->picture());
-        runner->move(m_scale.origin.x() + m_scale.pixels(m_runnerLeftTwips[h]), runner->y());
-    }
-}
-
 // Unscaled, the option buttons have the platform's style itself.
 void Form1::scaleOptionMarks() {
     QStyle* style = m_scale.factor == 1 ? nullptr : new ScaledStyle(m_scale.factor, this);
-    for (size_t k = 1; k <= 4; ++k) m_stOption1[k]->setStyle(style);
+    for (size_t k = 1; k <= game::kHorses; ++k) m_gameControls.stOption1[k]->setStyle(style);
     delete m_optionStyle;
     m_optionStyle = style;
 }

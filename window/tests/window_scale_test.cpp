@@ -253,7 +253,6 @@ void ScaleTest::sceneLandsWhereItFits() {
 
     const QRect shown = form.screen()->availableGeometry();
     for (const ControlRow& row : controlTable()) {
-        if (row.kind == ControlKind::Timer) continue;
         const QWidget* control = driver->find(row.name);
         const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
         QVERIFY2(shown.contains(onScreen), row.name);
@@ -335,7 +334,6 @@ void ScaleTest::textsKeepTheirLines() {
     driver->find<QLabel>("Label2(1)")->setText(QStringLiteral("Вася (1) (2) (3) (4) (1) (2) (3)"));
     driver->find<QLabel>("st_label2")->setText(QStringLiteral("Ваш кредит: 2000 долларов"));
     for (const ControlRow& row : controlTable()) {
-        if (row.kind == ControlKind::Timer) continue;
         if (auto* option = qobject_cast<QRadioButton*>(driver->find(row.name))) {
             // The round mark at the scaled size too, and the mark with its text as wide as its
             // place allows, as unscaled.
