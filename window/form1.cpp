@@ -47,7 +47,7 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this), m_game(*this, seed) {
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
-    setWindowTitle(QStringLiteral("Ипподром"));
+    setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));
     setFont(gameFont(kDefaultFontPixels));
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -6,6 +6,7 @@
 
 #include "form1.h"
 #include "game_fonts.h"
+#include "language.h"
 #include "screen_density.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));
     registerGameFonts();
+    Translations translations;
+    translations.use(systemLanguage());
 
     Form1 form;
     QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });

@@ -1,0 +1,69 @@
+// language.cpp: choosing the game's language from the system's locale and loading its translations.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QtGlobal>
+
+namespace {
+
+// The one record of the language the window speaks, written by Translations::use: the window asks it
+// when it picks the pictures that carry words.
+Language g_gameLanguage = Language::Russian;
+
+QString messagesLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) return value;
+    }
+    return QString();
+}
+
+bool isPlainLocale(const QString& locale) {
+    const QString name = locale.section(u'.', 0, 0).section(u'@', 0, 0);
+    return name.isEmpty() || name == u"C" || name == u"POSIX";
+}
+
+}  // namespace
+
+Language languageFor(const QStringList& uiLanguages, const QString& messagesLocale) {
+    if (isPlainLocale(messagesLocale)) return Language::Russian;
+    for (const QString& tag : uiLanguages) {
+        switch (QLocale(tag).language()) {
+        case QLocale::English: return Language::English;
+        case QLocale::Russian: return Language::Russian;
+        default: break;
+        }
+    }
+    return Language::Russian;
+}
+
+Language systemLanguage() { return languageFor(QLocale::system().uiLanguages(), messagesLocale()); }
+
+Language gameLanguage() { return g_gameLanguage; }
+
+QString languageCode(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+bool Translations::use(Language language) {
+    QCoreApplication::removeTranslator(&m_game);
+    QCoreApplication::removeTranslator(&m_qt);
+    g_gameLanguage = language;
+    const QString code = languageCode(language);
+    bool loaded = true;
+    // The game's texts are written in Russian and Qt's in English: each needs a translation in
+    // every language but its own.
+    if (language != Language::Russian) {
+        loaded = m_game.load(QStringLiteral(":/i18n/ippodrom_") + code) && loaded;
+        if (!m_game.isEmpty()) QCoreApplication::installTranslator(&m_game);
+    }
+    if (language != Language::English) {
+        loaded = m_qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) && loaded;
+        if (!m_qt.isEmpty()) QCoreApplication::installTranslator(&m_qt);
+    }
+    return loaded;
+}
