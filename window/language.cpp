@@ -8,7 +8,30 @@
 #include <QLocale>
 #include <QtGlobal>
 
+#include <array>
+
 namespace {
+
+// Each language the game speaks: the one it is written in first, then its translations.
+struct Spoken {
+    Language language;
+    QLocale::Language locale;
+    const char* code;
+};
+
+constexpr std::array kSpoken = {Spoken{Language::Russian, QLocale::Russian, "ru"},
+                                Spoken{Language::English, QLocale::English, "en"}};
+constexpr auto kLanguages = [] {
+    std::array<Language, kSpoken.size()> languages{};
+    for (size_t i = 0; i < kSpoken.size(); ++i) languages[i] = kSpoken[i].language;
+    return languages;
+}();
+
+const Spoken& spoken(Language language) {
+    for (const Spoken& s : kSpoken)
+        if (s.language == language) return s;
+    Q_UNREACHABLE();
+}
 
 // The one record of the language the window speaks, written by Translations::use: the window asks it
 // when it picks the pictures that carry words.
@@ -31,23 +54,19 @@ bool isPlainLocale(const QString& locale) {
 
 Language languageFor(const QStringList& uiLanguages, const QString& messagesLocale) {
     if (isPlainLocale(messagesLocale)) return Language::Russian;
-    for (const QString& tag : uiLanguages) {
-        switch (QLocale(tag).language()) {
-        case QLocale::English: return Language::English;
-        case QLocale::Russian: return Language::Russian;
-        default: break;
-        }
-    }
+    for (const QString& tag : uiLanguages)
+        for (const Spoken& s : kSpoken)
+            if (QLocale(tag).language() == s.locale) return s.language;
     return Language::Russian;
 }
 
 Language systemLanguage() { return languageFor(QLocale::system().uiLanguages(), messagesLocale()); }
 
+std::span<const Language> gameLanguages() { return kLanguages; }
+
 Language gameLanguage() { return g_gameLanguage; }
 
-QString languageCode(Language language) {
-    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
-}
+QString languageCode(Language language) { return QString::fromLatin1(spoken(language).code); }
 
 bool Translations::use(Language language) {
     QCoreApplication::removeTranslator(&m_game);

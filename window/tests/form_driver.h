@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -77,6 +79,33 @@ public:
         QTest::keySequence(focused(), QKeySequence::SelectAll);
         type(name);
         click(QStringLiteral("reg_command2"));
+    }
+
+    // Picks a name from the open list with the mouse, as a player does.
+    void choosePlayer(int player) {
+        auto* list = find<QComboBox>(QStringLiteral("st_combo1"));
+        list->showPopup();
+        if (!QTest::qWaitFor([list] { return list->view()->isVisible(); })) qFatal("the name list did not open");
+        // Through the popup's own window, as the platform delivers the click.
+        QWidget* viewport = list->view()->viewport();
+        const QRect entry = list->view()->visualRect(list->model()->index(player - 1, 0));
+        const QPoint at = viewport->mapTo(viewport->window(), entry.center());
+        QTest::mouseClick(viewport->window()->windowHandle(), Qt::LeftButton, {}, at);
+        if (!QTest::qWaitFor([list] { return !list->view()->isVisible(); })) qFatal("the name list did not close");
+        // The offscreen platform does not hand the activation back from a closed popup by itself.
+        m_form->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_form.get())) qFatal("the window did not become active again");
+    }
+
+    // A stake through the panel: open it, pick the player, type the amount, choose the horse, Ok.
+    void stake(int player, const QString& amount, int horse) {
+        click(QStringLiteral("Stavka(0)"));
+        choosePlayer(player);
+        find(QStringLiteral("st_text1"))->setFocus();
+        QTest::keySequence(focused(), QKeySequence::SelectAll);
+        type(amount);
+        click(QStringLiteral("st_option1(%1)").arg(horse));
+        click(QStringLiteral("st_command1"));
     }
 
     // Steps the race by calling the timer's slot, as its ticks would, until the timer stops.

@@ -105,8 +105,7 @@ void LanguageTest::languageFromTheLocale() {
 
 void LanguageTest::everyTextFitsItsControl_data() {
     QTest::addColumn<Language>("language");
-    QTest::newRow("Russian") << Language::Russian;
-    QTest::newRow("English") << Language::English;
+    for (Language language : gameLanguages()) QTest::newRow(qPrintable(languageCode(language))) << language;
 }
 
 // At the embedded fonts and sizes, with every panel shown.

@@ -1,0 +1,135 @@
+// window_language_game_test.cpp: a whole game through the window in the language the environment asks for.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "form_driver.h"
+#include "game_fonts.h"
+#include "language.h"
+
+namespace {
+
+// What the player reads, in each language. The Russian are the game's own texts, to the letter.
+struct Texts {
+    Language language;
+    QString title, registerTip, startTip, stakesTip;
+    QString enterName, ok, cancel, chooseName, yourBet;
+    QStringList horses;
+    QString credit2000, credit1, winner;  // winner: %1 is the horse
+};
+
+const Texts kRussian{Language::Russian,
+                     "Ипподром",
+                     " Регистрация ",
+                     " Старт ",
+                     " Сделать ставки ",
+                     "Введите ваше имя:",
+                     "Ok",
+                     "Отменить",
+                     "Выберите ваше имя:",
+                     "Ваша ставка:",
+                     {"Лошадь1", "Лошадь2", "Лошадь3", "Лошадь4"},
+                     "Ваш кредит: 2000 долларов",
+                     "Ваш кредит: 1 долларов",
+                     "Победила %1 лошадь"};
+
+const Texts kEnglish{Language::English,
+                     "Hippodrome",
+                     " Registration ",
+                     " Start ",
+                     " Place bets ",
+                     "Enter your name:",
+                     "OK",
+                     "Cancel",
+                     "Choose your name:",
+                     "Your bet:",
+                     {"Horse 1", "Horse 2", "Horse 3", "Horse 4"},
+                     "Your credit: 2000 dollars",
+                     "Your credit: 1 dollar",
+                     "Horse %1 wins"};
+
+QString textOf(FormDriver& driver, const QString& name) {
+    QWidget* control = driver.find(name);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+    return driver.caption(name);
+}
+
+}  // namespace
+
+class LanguageGameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void wholeGameInTheSystemsLanguage();
+
+private:
+    Translations m_translations;
+    const Texts* m_texts = nullptr;
+};
+
+// The test runs under the locale variables that ctest gives it and says which language they mean.
+void LanguageGameTest::initTestCase() {
+    registerGameFonts();
+    const QString expected = qEnvironmentVariable("EXPECTED_LANGUAGE");
+    QVERIFY2(expected == u"en" || expected == u"ru", "EXPECTED_LANGUAGE must be en or ru");
+    m_texts = expected == u"en" ? &kEnglish : &kRussian;
+    // As the game's main does.
+    const Language language = systemLanguage();
+    QCOMPARE(language, m_texts->language);
+    QVERIFY(m_translations.use(language));
+}
+
+void LanguageGameTest::wholeGameInTheSystemsLanguage() {
+    const Texts& t = *m_texts;
+    FormDriver driver(3);
+    QCOMPARE(driver.form().windowTitle(), t.title);
+    const QList<std::pair<QString, QString>> toolTips = {
+        {"reg_i(0)", t.registerTip}, {"Run1", t.startTip}, {"Stavka(0)", t.stakesTip}};
+    for (const auto& [hotSpot, tip] : toolTips) {
+        QCOMPARE(driver.find(hotSpot)->toolTip(), tip);
+        QCOMPARE(driver.find(hotSpot)->accessibleName(), tip.trimmed());
+    }
+
+    driver.click("reg_i(0)");
+    QCOMPARE(textOf(driver, "reg_label1"), t.enterName);
+    QCOMPARE(textOf(driver, "reg_command2"), t.ok);
+    QCOMPARE(textOf(driver, "reg_command1"), t.cancel);
+    driver.registerPlayer("Ann");
+    driver.registerPlayer("Bob");
+    QCOMPARE(driver.state().nplayers, 2);
+    QCOMPARE(driver.caption("Label2(1)"), QStringLiteral("Bob"));
+    QCOMPARE(driver.caption("Label3(1)"), QStringLiteral("2000"));
+
+    driver.click("Stavka(0)");
+    QCOMPARE(textOf(driver, "st_label1"), t.chooseName);
+    QCOMPARE(textOf(driver, "st_label3"), t.yourBet);
+    QCOMPARE(textOf(driver, "st_command1"), t.ok);
+    QCOMPARE(textOf(driver, "st_Command2"), t.cancel);
+    for (int k = 1; k <= 4; ++k) QCOMPARE(textOf(driver, QStringLiteral("st_option1(%1)").arg(k)), t.horses[k - 1]);
+    driver.choosePlayer(2);
+    QCOMPARE(driver.caption("st_label2"), t.credit2000);
+    driver.click("st_Command2");
+
+    // Ann keeps one dollar: the credit line's singular.
+    driver.stake(1, "1999", 1);
+    QCOMPARE(driver.caption("Label3(0)"), QStringLiteral("1"));
+    driver.click("Stavka(0)");
+    driver.choosePlayer(1);
+    QCOMPARE(driver.caption("st_label2"), t.credit1);
+    driver.click("st_Command2");
+    driver.stake(2, "500", 2);
+    QCOMPARE(driver.caption("Label3(1)"), QStringLiteral("1500"));
+
+    driver.click("Run1");
+    QVERIFY(driver.runRaceToEnd() > 20);
+    const int winner = driver.state().winner;
+    QVERIFY(winner >= 1 && winner <= 4);
+    QCOMPARE(driver.caption("Label1"), t.winner.arg(winner));
+    QCOMPARE(driver.caption("Label3(0)"), QString::number(winner == 1 ? 1 + 3 * 1999 : 1));
+    QCOMPARE(driver.caption("Label3(1)"), QString::number(winner == 2 ? 1500 + 3 * 500 : 1500));
+}
+
+QTEST_MAIN(LanguageGameTest)
+#include "window_language_game_test.moc"
