@@ -73,16 +73,19 @@ bool Translations::use(Language language) {
     QCoreApplication::removeTranslator(&m_qt);
     g_gameLanguage = language;
     const QString code = languageCode(language);
-    bool loaded = true;
     // The game's texts are written in Russian and Qt's in English: each needs a translation in
     // every language but its own.
-    if (language != Language::Russian) {
-        loaded = m_game.load(QStringLiteral(":/i18n/ippodrom_") + code) && loaded;
-        if (!m_game.isEmpty()) QCoreApplication::installTranslator(&m_game);
-    }
-    if (language != Language::English) {
-        loaded = m_qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) && loaded;
-        if (!m_qt.isEmpty()) QCoreApplication::installTranslator(&m_qt);
-    }
+    bool loaded = true;
+    const auto install = [&loaded](QTranslator& translator, const QString& file, const QString& folder) {
+        if (translator.load(file, folder)) {
+            QCoreApplication::installTranslator(&translator);
+        } else {
+            qWarning("The translation %s could not be loaded from %s", qPrintable(file), qPrintable(folder));
+            loaded = false;
+        }
+    };
+    if (language != Language::Russian) install(m_game, QStringLiteral("ippodrom_") + code, QStringLiteral(":/i18n"));
+    if (language != Language::English)
+        install(m_qt, QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return loaded;
 }
