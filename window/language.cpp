@@ -66,6 +66,8 @@ std::span<const Language> gameLanguages() { return kLanguages; }
 
 Language gameLanguage() { return g_gameLanguage; }
 
+QLocale::Language qtLanguage(Language language) { return spoken(language).locale; }
+
 QString languageCode(Language language) { return QString::fromLatin1(spoken(language).code); }
 
 bool Translations::use(Language language) {

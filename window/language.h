@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -27,6 +28,9 @@ Language systemLanguage();
 
 // The language put in place by the last Translations::use; Russian before any.
 Language gameLanguage();
+
+// Qt's name of the language, as the pictures that carry words are chosen by it.
+QLocale::Language qtLanguage(Language language);
 
 // "ru" or "en": the suffix of the translation files and of the pictures that carry words.
 QString languageCode(Language language);
