@@ -19,6 +19,7 @@
 #include "enter_key_filter.h"
 #include "game_fonts.h"
 #include "hot_spot.h"
+#include "language.h"
 #include "name_list.h"
 #include "panel.h"
 #include "picture.h"
@@ -33,6 +34,9 @@ constexpr QSize kNormalSize(794, 600);  // the client area of 11910 × 9000 twip
 QString fromGameText(game::TextView text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
 }
+
+// The pictures that carry words are drawn in the language the texts are translated into.
+QLocale::Language picturesLanguage() { return qtLanguage(gameLanguage()); }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
     if (colour == Colour::Default) return;
@@ -52,7 +56,7 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
-    m_background = loadPicture(QStringLiteral("background"), devicePixelRatioF());
+    m_background = loadPicture(QStringLiteral("background"), devicePixelRatioF(), picturesLanguage());
 
     for (const ControlRow& row : controlTable()) createControl(row);
     loadPictures();
@@ -151,7 +155,7 @@ void Form1::loadPictures() {
         if (row.kind != ControlKind::Image) continue;
         auto* picture = control<Picture>(QString::fromUtf8(row.name));
         const QString name = QString::fromUtf8(row.picture);
-        if (picture->isVisibleTo(this)) picture->setPicture(loadPicture(name, devicePixelRatioF()));
+        if (picture->isVisibleTo(this)) picture->setPicture(loadPicture(name, devicePixelRatioF(), picturesLanguage()));
         else m_laterPictures.emplace_back(picture, name);
     }
 }
@@ -159,7 +163,7 @@ void Form1::loadPictures() {
 void Form1::finishStartUp() {
     if (m_startUpFinished) return;
     m_startUpFinished = true;
-    for (const auto& [picture, name] : m_laterPictures) picture->setPicture(loadPicture(name, devicePixelRatioF()));
+    for (const auto& [picture, name] : m_laterPictures) picture->setPicture(loadPicture(name, devicePixelRatioF(), picturesLanguage()));
     m_laterPictures.clear();
     // Six sizes, and their double-size files on a dense screen: the window manager shows the icon
     // a moment after the window, which nobody sees.

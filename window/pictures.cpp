@@ -1,34 +1,45 @@
-// pictures.cpp: loading the embedded pictures at the right density.
+// pictures.cpp: loading the embedded pictures at the right density and in the right language.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
-#include <QFile>
+#include <picture_list.h>
+
+#include <array>
 
 namespace {
-QString picturePath(const QString& name, bool doubleDensity) {
-    return QStringLiteral(":/pictures/") + name + (doubleDensity ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+QString resourcePath(const char* file) { return QStringLiteral(":/pictures/") + QLatin1String(file); }
+
+// The listed file of a picture in exactly this language ("" the plain one) and at this ratio.
+const PictureList::File* listedFile(const QString& name, const QString& language, int scale) {
+    for (const PictureList::File& file : PictureList::files)
+        if (file.scale == scale && name == QLatin1String(file.picture) && language == QLatin1String(file.language))
+            return &file;
+    return nullptr;
 }
 }  // namespace
 
-QPixmap loadPicture(const QString& name, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1) {
-        const QString path = picturePath(name, true);
-        if (QFile::exists(path)) {
-            QPixmap pixmap(path);
-            // Shown at its logical size: half its pixels in each direction.
-            pixmap.setDevicePixelRatio(2);
+QPixmap loadPicture(const QString& name, qreal devicePixelRatio, QLocale::Language language) {
+    // Russian is the plain file; any other language asks for its own first. The words matter more
+    // than the density: a 1x picture in the player's language before a 2x one in another.
+    const QString code = language == QLocale::Russian ? QString() : QLocale::languageToCode(language);
+    const std::array<QString, 2> languages{code, QString()};
+    const int wanted = devicePixelRatio > 1 ? 2 : 1;
+    for (const QString& candidate : languages)
+        for (int scale : {wanted, 1}) {
+            const PictureList::File* file = listedFile(name, candidate, scale);
+            if (!file) continue;
+            QPixmap pixmap(resourcePath(file->file));
+            pixmap.setDevicePixelRatio(file->scale);
             return pixmap;
         }
-    }
-    return QPixmap(picturePath(name, false));
+    return QPixmap();
 }
 
 QIcon gameIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString name = QStringLiteral("icon_%1").arg(size);
-        if (QFile::exists(picturePath(name, false))) icon.addFile(picturePath(name, false), QSize(size, size));
-    }
+    for (int side : PictureList::iconSizes)
+        if (const PictureList::File* file = listedFile(QStringLiteral("icon_%1").arg(side), QString(), 1))
+            icon.addFile(resourcePath(file->file), QSize(side, side));
     return icon;
 }

@@ -5,20 +5,12 @@
 
 #include "lettering.h"
 #include "palette.h"
+#include "words.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cstdint>
-
-const std::array<ToolbarButton, 6> toolbarButtons{{
-    {6, 38, QStringLiteral("i")},
-    {70, 212, QStringLiteral("регистрация")},
-    {225, 491, QStringLiteral("старт")},
-    {506, 682, QStringLiteral("сделать ставки")},
-    {720, 752, QString()},
-    {761, 794, QString()},
-}};
 
 namespace {
 
@@ -210,15 +202,19 @@ QPainterPath buttonLabel(const QString &text, const QRectF &button)
     return fit.map(outline);
 }
 
-void drawToolbar(QPainter &p)
+void drawToolbar(QPainter &p, const PictureWords &words)
 {
+    // The labels by button; the minimise bar and the close cross carry no words.
+    const std::array<QString, 6> labels{QStringLiteral("i"), words.registration, words.start,
+                                        words.stakes, QString(), QString()};
     QLinearGradient band(QPointF(0, 0), QPointF(0, 35));
     band.setColorAt(0, QColor(186, 220, 248));
     band.setColorAt(1, QColor(150, 196, 238));
     p.fillRect(QRectF(0, 0, 800, 35), band);
     p.fillRect(QRectF(0, 35, 800, 5), QColor(222, 238, 252));
 
-    for (const ToolbarButton &b : toolbarButtons) {
+    for (std::size_t i = 0; i < toolbarButtons.size(); ++i) {
+        const ToolbarButton &b = toolbarButtons[i];
         const QRectF r(b.left, buttonTop, b.right - b.left + 1, buttonBottom - buttonTop + 1);
         QPainterPath shape;
         shape.addRoundedRect(r, 7, 7);
@@ -240,10 +236,10 @@ void drawToolbar(QPainter &p)
         p.strokePath(rim, QPen(QColor(14, 40, 118), 1.2));
 
         QPainterPath label;
-        if (b.label.isEmpty()) {
+        if (labels[i].isEmpty()) {
             // The minimise bar or the close cross, as thick round strokes.
             const QPointF c = r.center();
-            if (b.left == 720) {
+            if (i == 4) { // minimise
                 label.moveTo(c + QPointF(-8, 7));
                 label.lineTo(c + QPointF(8, 7));
             } else {
@@ -257,7 +253,7 @@ void drawToolbar(QPainter &p)
             stroker.setCapStyle(Qt::RoundCap);
             label = stroker.createStroke(label);
         } else {
-            label = buttonLabel(b.label, r);
+            label = buttonLabel(labels[i], r);
         }
         // Soft, thick white lettering: a blurred dark halo, then the face thickened by a stroke.
         p.strokePath(label.translated(0, 1.2), QPen(QColor(8, 26, 86, 70), 3.6, Qt::SolidLine,
@@ -272,7 +268,7 @@ void drawToolbar(QPainter &p)
 
 } // namespace
 
-void drawBackground(QPainter &p)
+void drawBackground(QPainter &p, const PictureWords &words)
 {
     p.setRenderHint(QPainter::Antialiasing);
     Scatter crowd(20240611u);
@@ -294,7 +290,7 @@ void drawBackground(QPainter &p)
     lowerGrass.setColorAt(1, QColor(20, 72, 28));
     p.fillRect(QRectF(0, 569, 800, 31), lowerGrass);
 
-    drawToolbar(p);
+    drawToolbar(p, words);
 
     // The track last and without antialiasing: every one of its pixels is the exact grey.
     p.setRenderHint(QPainter::Antialiasing, false);

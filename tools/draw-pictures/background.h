@@ -3,22 +3,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 #include <array>
 
 class QPainter;
+struct PictureWords;
 
-// A painted toolbar button: its columns (inclusive) and what its label shows.
+// A painted toolbar button: its columns (inclusive).
 struct ToolbarButton {
     int left;
     int right;
-    QString label; // empty for the minimise bar and the close cross
 };
 
 // Rows 3 to 34 of the toolbar; the hot spots of the window lie over these places.
 inline constexpr int buttonTop = 3;
 inline constexpr int buttonBottom = 34;
-extern const std::array<ToolbarButton, 6> toolbarButtons;
+// From left to right: "i", registration, start, stakes, the minimise bar and the close cross.
+inline constexpr std::array<ToolbarButton, 6> toolbarButtons{{
+    {6, 38}, {70, 212}, {225, 491}, {506, 682}, {720, 752}, {761, 794},
+}};
 
-void drawBackground(QPainter &painter);
+// The background with the toolbar lettered in `words`; every other pixel is the same in every
+// language.
+void drawBackground(QPainter &painter, const PictureWords &words);

@@ -8,9 +8,13 @@
 #include "lettering.h"
 #include "palette.h"
 #include "runner.h"
+#include "words.h"
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 // Where the layer is empty the cell is exactly the ground; where the horse covers a pixel at all,
 // the result is never exactly that grey (a faint edge or a grey blend is moved by one step), so
@@ -44,32 +48,58 @@ QImage layOnTrackGround(const QImage &layer)
 
 namespace {
 
-Picture cellPicture(int horse, int element)
+// The parts of a picture's name (the horse and element of "horse1_2"), when the whole name
+// matches `pattern`.
+std::optional<QRegularExpressionMatch> nameMatch(const QString &name, const char *pattern)
 {
-    // Element 0 is the runner at the start and shows the standing cell, element 1.
-    const int pose = element == 0 ? 1 : element;
-    return Picture{QStringLiteral("horse%1_%2").arg(horse).arg(element), cellSize(horse, element),
-                   false,
-                   [horse, pose](QPainter &p) { drawHorse(p, pose, Palette::shirt(horse), horse); },
-                   true};
+    const QRegularExpression re(QStringLiteral("^%1$").arg(QString::fromLatin1(pattern)));
+    QRegularExpressionMatch match = re.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match;
+}
+
+// How the list's picture `name` is drawn in `language`; empty when nothing here draws it.
+std::function<void(QPainter &)> drawingOf(const QString &name, const QString &language, QSize size)
+{
+    if (name == QLatin1String("background") || name == QLatin1String("title")) {
+        const std::optional<PictureWords> words = pictureWords(language);
+        if (!words)
+            return {};
+        if (name == QLatin1String("title"))
+            return [title = words->title](QPainter &p) { drawTitle(p, title); };
+        return [words = *words](QPainter &p) { drawBackground(p, words); };
+    }
+    if (!language.isEmpty())
+        return {}; // only the pictures with words have a file per language
+    if (name == QLatin1String("web"))
+        return drawWebAddress;
+    if (name == QLatin1String("mail"))
+        return drawMailAddress;
+    if (const auto cell = nameMatch(name, "horse([1-4])_([0-5])")) {
+        const int horse = cell->captured(1).toInt();
+        // Element 0 is the runner at the start and shows the standing cell, element 1.
+        const int pose = std::max(cell->captured(2).toInt(), 1);
+        return [horse, pose](QPainter &p) { drawHorse(p, pose, Palette::shirt(horse), horse); };
+    }
+    if (nameMatch(name, "icon_[0-9]+") && size.width() == size.height())
+        return [side = size.width()](QPainter &p) { drawIcon(p, side); };
+    return {};
 }
 
 } // namespace
 
-QList<Picture> allPictures()
+std::optional<Picture> pictureFor(const PictureList::File &file)
 {
-    QList<Picture> pictures;
-    pictures.append({QStringLiteral("background"), QSize(800, 600), false, drawBackground});
-    for (int horse = 1; horse <= 4; ++horse)
-        for (int element = 0; element <= 5; ++element)
-            pictures.append(cellPicture(horse, element));
-    for (int side : {16, 32, 48, 64, 128, 256})
-        pictures.append({QStringLiteral("icon_%1").arg(side), QSize(side, side), true,
-                         [side](QPainter &p) { drawIcon(p, side); }});
-    pictures.append({QStringLiteral("title"), QSize(151, 44), true, drawTitle});
-    pictures.append({QStringLiteral("web"), QSize(336, 35), false, drawWebAddress});
-    pictures.append({QStringLiteral("mail"), QSize(284, 35), false, drawMailAddress});
-    return pictures;
+    const QString name = QString::fromLatin1(file.picture);
+    const QString language = QString::fromLatin1(file.language);
+    const QSize size(file.width, file.height);
+    auto draw = drawingOf(name, language, size);
+    if (!draw)
+        return std::nullopt;
+    const bool transparent = name == QLatin1String("title") || name.startsWith(QLatin1String("icon_"));
+    const bool onTrackGround = name.startsWith(QLatin1String("horse"));
+    return Picture{name, language, size, transparent, std::move(draw), onTrackGround};
 }
 
 QImage render(const Picture &picture, int scale)
@@ -85,11 +115,6 @@ QImage render(const Picture &picture, int scale)
     if (picture.onTrackGround)
         return layOnTrackGround(image);
     return image.convertToFormat(picture.transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-}
-
-QString fileName(const Picture &picture, int scale)
-{
-    return picture.name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale));
 }
 
 QString missingFonts()

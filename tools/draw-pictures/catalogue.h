@@ -3,17 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <picture_list.h>
+
 #include <QImage>
-#include <QList>
 #include <QSize>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
+// How one file of the picture list is drawn.
 struct Picture {
-    QString name;        // file name without ".png"; the @2x file adds "@2x"
+    QString name;        // the list's name of the picture: "background", "horse1_2"
+    QString language;    // "" for the plain, Russian picture, else the language of its words
     QSize size;          // in logical pixels, the size of the 1x file
     bool transparent;    // the title and the icons keep an alpha channel; the rest are opaque
     // Draws at any scale: the painter is already scaled, coordinates are logical pixels.
@@ -22,14 +26,12 @@ struct Picture {
     bool onTrackGround = false;
 };
 
-// Every picture, in a fixed order.
-QList<Picture> allPictures();
+// The drawing of a listed file, by its picture's name and language; none when no code here draws
+// that picture (a name the list has and this program does not know, or words not written yet).
+std::optional<Picture> pictureFor(const PictureList::File &file);
 
-// The picture drawn at 1x or 2x: a QImage of size picture.size * scale.
+// The picture drawn at a density ratio: a QImage of size picture.size * scale.
 QImage render(const Picture &picture, int scale);
-
-// File name of a picture at a scale: "horse1_1.png", "horse1_1@2x.png".
-QString fileName(const Picture &picture, int scale);
 
 // A horse drawn on a transparent layer (premultiplied), laid on the track grey: empty pixels
 // become exactly the ground, and no covered pixel is ever exactly the ground grey.

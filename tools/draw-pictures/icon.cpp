@@ -6,8 +6,10 @@
 #include "palette.h"
 #include "runner.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -51,4 +53,21 @@ void drawIcon(QPainter &p, int side)
     p.translate(-bounds.center());
     drawHorse(p, iconPose, Palette::shirt(4), 0);
     p.restore();
+}
+
+QByteArray scalableIcon()
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(scalableIconSide, scalableIconSide));
+    generator.setViewBox(QRect(0, 0, scalableIconSide, scalableIconSide));
+    generator.setTitle(QStringLiteral("Ippodrom"));
+    generator.setDescription(QStringLiteral("A light-brown horse at full gallop with its rider in a red shirt"));
+    {
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawIcon(painter, scalableIconSide);
+    }
+    return svg.data();
 }

@@ -32,11 +32,10 @@ QPainterPath fitInto(const QPainterPath &path, const QRectF &box, double maxHeig
     return fit.map(path);
 }
 
-void drawTitle(QPainter &p)
+void drawTitle(QPainter &p, const QString &title)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath name = fitInto(textOutline(QString::fromLatin1(scriptFamily), true, true,
-                                                  QStringLiteral("Ипподром")),
+    const QPainterPath name = fitInto(textOutline(QString::fromLatin1(scriptFamily), true, true, title),
                                       QRectF(3, 2, 144, 38));
     // A dark shadow down and to the right, then the reddish-brown letters with a lighter top.
     p.fillPath(name.translated(2.0, 2.0), QColor(38, 16, 10, 230));

@@ -19,9 +19,9 @@ QPainterPath textOutline(const QString &family, bool bold, bool italic, const QS
 // `path` scaled to stand centred in `box`, as large as fits, but no taller than `maxHeight`.
 QPainterPath fitInto(const QPainterPath &path, const QRectF &box, double maxHeight = 1e9);
 
-void drawTitle(QPainter &painter);       // 151 x 44, transparent ground
-void drawWebAddress(QPainter &painter);  // 336 x 35
-void drawMailAddress(QPainter &painter); // 284 x 35
+void drawTitle(QPainter &painter, const QString &title); // 151 x 44, transparent ground
+void drawWebAddress(QPainter &painter);                  // 336 x 35
+void drawMailAddress(QPainter &painter);                 // 284 x 35
 
 inline const QString webAddress = QStringLiteral("www.ippodrom.example.org");
 inline const QString mailAddress = QStringLiteral("ippodrom@example.org");

@@ -45,14 +45,6 @@ const std::array<Pose, poseCount> poses{{
     {{0, -1}, 0, -2, {-18, -6}, {-26, -10}, {24, 8}, {16, 4}, {6, 41}},
 }};
 
-// All cells of one element number show the same pose; the sizes differ by a few pixels.
-const std::array<std::array<QSize, 6>, 4> cellSizes{{
-    {{{83, 68}, {83, 68}, {84, 70}, {83, 67}, {85, 71}, {84, 70}}},
-    {{{83, 69}, {83, 69}, {84, 70}, {82, 64}, {81, 69}, {80, 68}}},
-    {{{81, 68}, {81, 68}, {82, 68}, {82, 65}, {81, 69}, {82, 69}}},
-    {{{82, 68}, {82, 68}, {82, 69}, {82, 65}, {82, 69}, {81, 68}}},
-}};
-
 // A gradient from `a` to `b` through light, middle (at `at`) and dark.
 QLinearGradient shade(QPointF a, QPointF b, const QColor &light, const QColor &middle, double at,
                       const QColor &dark)
@@ -246,11 +238,6 @@ void drawJockey(QPainter &p, const QColor &shirt, QPointF reinEnd)
 }
 
 } // namespace
-
-QSize cellSize(int horse, int element)
-{
-    return cellSizes.at(static_cast<std::size_t>(horse - 1)).at(static_cast<std::size_t>(element));
-}
 
 void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
 {

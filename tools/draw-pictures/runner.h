@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QColor>
-#include <QSize>
 
 class QPainter;
 
@@ -12,10 +11,7 @@ class QPainter;
 // 5 gathered. The race shows them in the order 1, 2, 3, 4, 5, 1, ... so that they read as a gallop.
 inline constexpr int poseCount = 5;
 
-// Size of cell `element` (0 to 5) of horse 1 to 4; element 0 is the runner at the start and
-// holds the same picture as element 1.
-QSize cellSize(int horse, int element);
-
-// Draws the horse in pose 1 to 5, facing right, in the coordinates of a cell (about 80 x 64);
-// the jockey wears `shirt` and the saddle cloth carries `number` (0 for none).
+// Draws the horse in pose 1 to 5, facing right, in the coordinates of a cell (about 80 x 64, each
+// cell a few pixels off that, as the picture list sizes it); the jockey wears `shirt` and the
+// saddle cloth carries `number` (0 for none).
 void drawHorse(QPainter &painter, int pose, const QColor &shirt, int number);

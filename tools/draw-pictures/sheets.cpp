@@ -9,13 +9,24 @@
 #include <QHash>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
-QHash<QString, QImage> renderAll(int scale)
+// Every listed picture in one language at one density ratio, by its name. The pictures without
+// words come in the plain language only, and so fill in for every language.
+QHash<QString, QImage> renderAll(int scale, const QString &language = QString())
 {
     QHash<QString, QImage> images;
-    for (const Picture &picture : allPictures())
-        images.insert(picture.name, render(picture, scale));
+    for (const PictureList::File &file : PictureList::files) {
+        if (file.scale != scale)
+            continue;
+        const std::optional<Picture> picture = pictureFor(file);
+        if (!picture || (picture->language != language && !picture->language.isEmpty()))
+            continue;
+        if (picture->language == language || !images.contains(picture->name))
+            images.insert(picture->name, render(*picture, scale));
+    }
     return images;
 }
 
@@ -26,7 +37,7 @@ QImage contactSheet()
     const QHash<QString, QImage> images = renderAll(1);
     constexpr int zoom = 4, gap = 16, caption = 18;
     const int width = 6 * (85 * zoom + gap) + gap;
-    const int height = 4 * (71 * zoom + caption + gap) + (256 + caption + gap) + 3 * (44 * 2 + gap) + 2 * gap;
+    const int height = 4 * (71 * zoom + caption + gap) + (256 + caption + gap) + 4 * (44 * 2 + gap) + 2 * gap;
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(QColor(236, 236, 232));
     QPainter p(&sheet);
@@ -50,7 +61,7 @@ QImage contactSheet()
 
     // The icons on a checkerboard, so that their transparent ground shows.
     int x = gap;
-    for (int side : {16, 32, 48, 64, 128, 256}) {
+    for (int side : PictureList::iconSizes) {
         const QImage &icon = images.value(QStringLiteral("icon_%1").arg(side));
         p.drawText(x, y + 13, QStringLiteral("icon_%1").arg(side));
         for (int cy = 0; cy < side; cy += 8)
@@ -58,13 +69,19 @@ QImage contactSheet()
                 p.fillRect(x + cx, y + caption + cy, 8, 8,
                            ((cx + cy) / 8) % 2 ? QColor(200, 200, 200) : QColor(255, 255, 255));
         p.drawImage(x, y + caption, icon);
-        x += side + gap * 2;
+        x += std::max(side, 56) + gap; // room for the caption beside the small ones
     }
     y += 256 + caption + gap;
 
-    // The panel pictures at 2x zoom, the title on the panel's blue as the game shows it.
-    for (const char *name : {"title", "web", "mail"}) {
-        const QImage &picture = images.value(QString::fromLatin1(name));
+    // The panel pictures at 2x zoom, the titles on the panel's blue as the game shows them.
+    const QImage englishTitle = renderAll(1, QStringLiteral("en")).value(QStringLiteral("title"));
+    const std::pair<const char *, QImage> panelPictures[] = {
+        {"title", images.value(QStringLiteral("title"))},
+        {"title (en)", englishTitle},
+        {"web", images.value(QStringLiteral("web"))},
+        {"mail", images.value(QStringLiteral("mail"))},
+    };
+    for (const auto &[name, picture] : panelPictures) {
         const QRect place(gap, y, picture.width() * 2, picture.height() * 2);
         p.fillRect(place.adjusted(-8, -8, 8, 8), Palette::panelBlue());
         p.drawImage(place, picture);
@@ -74,9 +91,9 @@ QImage contactSheet()
     return sheet;
 }
 
-QImage raceScene(int scale)
+QImage raceScene(int scale, const QString &language)
 {
-    const QHash<QString, QImage> images = renderAll(scale);
+    const QHash<QString, QImage> images = renderAll(scale, language);
     QImage scene = images.value(QStringLiteral("background")).convertToFormat(QImage::Format_RGB32);
     QPainter p(&scene);
     // Runner tops in pixels; the lanes are 72 pixels apart and the start is 8 pixels from the left.

@@ -8,6 +8,8 @@
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "language.h"
+#include "picture.h"
+#include "pictures.h"
 
 namespace {
 
@@ -50,6 +52,10 @@ const Texts kEnglish{Language::English,
                      "Your credit: 1 dollar",
                      "Horse %1 wins"};
 
+QImage pictureIn(const QString& name, Language language) {
+    return loadPicture(name, 1, qtLanguage(language)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 QString textOf(FormDriver& driver, const QString& name) {
     QWidget* control = driver.find(name);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
@@ -91,6 +97,23 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
         QCOMPARE(driver.find(hotSpot)->toolTip(), tip);
         QCOMPARE(driver.find(hotSpot)->accessibleName(), tip.trimmed());
     }
+
+    // The toolbar's words are in the background picture, the game's name in the title picture.
+    const QRect toolbar(0, 0, 800, 36);
+    const QImage shownToolbar = driver.form().grab(toolbar).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shownToolbar, pictureIn("background", t.language).copy(toolbar));
+    driver.click("i_inf(0)");
+    const QImage shownTitle = driver.find<Picture>("Image9")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shownTitle, pictureIn("title", t.language));
+    if (t.language != Language::Russian) {
+        QVERIFY(shownToolbar != pictureIn("background", Language::Russian).copy(toolbar));
+        QVERIFY(shownTitle != pictureIn("title", Language::Russian));
+    }
+    // Hidden again by a click on its own background, beside the title.
+    const QPoint background = driver.find("Frame1")->mapTo(&driver.form(), QPoint(5, 5));
+    driver.press(background);
+    driver.release(background);
+    QVERIFY(!driver.find("Frame1")->isVisible());
 
     driver.click("reg_i(0)");
     QCOMPARE(textOf(driver, "reg_label1"), t.enterName);

@@ -3,13 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue.h"
 #include "committed.h"
+#include "icon.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -17,76 +23,75 @@ constexpr QRgb trackGrey = qRgb(160, 160, 160);
 
 enum class Ground { Opaque, SomeTransparent, ClearCorners };
 
-struct Expected {
-    const char *name;
-    int width, height;
-    Ground ground;
-};
+// The title and the icons keep a transparent ground; every other picture covers its rectangle.
+Ground groundOf(const QString &picture)
+{
+    if (picture == QLatin1String("title"))
+        return Ground::SomeTransparent;
+    if (picture.startsWith(QLatin1String("icon_")))
+        return Ground::ClearCorners;
+    return Ground::Opaque;
+}
 
-// What the window expects of every picture, written out here rather than taken from the drawing
-// code, so that a wrong size there shows up as a failure here.
-const Expected expectedPictures[] = {
-    {"background", 800, 600, Ground::Opaque},
-    {"horse1_0", 83, 68, Ground::Opaque}, {"horse1_1", 83, 68, Ground::Opaque},
-    {"horse1_2", 84, 70, Ground::Opaque}, {"horse1_3", 83, 67, Ground::Opaque},
-    {"horse1_4", 85, 71, Ground::Opaque}, {"horse1_5", 84, 70, Ground::Opaque},
-    {"horse2_0", 83, 69, Ground::Opaque}, {"horse2_1", 83, 69, Ground::Opaque},
-    {"horse2_2", 84, 70, Ground::Opaque}, {"horse2_3", 82, 64, Ground::Opaque},
-    {"horse2_4", 81, 69, Ground::Opaque}, {"horse2_5", 80, 68, Ground::Opaque},
-    {"horse3_0", 81, 68, Ground::Opaque}, {"horse3_1", 81, 68, Ground::Opaque},
-    {"horse3_2", 82, 68, Ground::Opaque}, {"horse3_3", 82, 65, Ground::Opaque},
-    {"horse3_4", 81, 69, Ground::Opaque}, {"horse3_5", 82, 69, Ground::Opaque},
-    {"horse4_0", 82, 68, Ground::Opaque}, {"horse4_1", 82, 68, Ground::Opaque},
-    {"horse4_2", 82, 69, Ground::Opaque}, {"horse4_3", 82, 65, Ground::Opaque},
-    {"horse4_4", 82, 69, Ground::Opaque}, {"horse4_5", 81, 68, Ground::Opaque},
-    {"icon_16", 16, 16, Ground::ClearCorners}, {"icon_32", 32, 32, Ground::ClearCorners},
-    {"icon_48", 48, 48, Ground::ClearCorners}, {"icon_64", 64, 64, Ground::ClearCorners},
-    {"icon_128", 128, 128, Ground::ClearCorners}, {"icon_256", 256, 256, Ground::ClearCorners},
-    {"title", 151, 44, Ground::SomeTransparent},
-    {"web", 336, 35, Ground::Opaque},
-    {"mail", 284, 35, Ground::Opaque},
-};
+QString described(const PictureList::File &file)
+{
+    return QString::fromLatin1(file.file);
+}
 
 QImage cell(int horse, int element, int scale)
 {
-    return committed(QStringLiteral("horse%1_%2").arg(horse).arg(element), scale);
+    return committedPicture(QStringLiteral("horse%1_%2").arg(horse).arg(element), QString(), scale);
 }
 
 const int scales[] = {1, 2};
 
-TEST(PictureFiles, EveryPictureHasItsSizeAndGroundAtBothScales)
+// The window lays the pictures out by their sizes in the list; a file drawn at another size, or
+// a listed file never drawn, would stand wrong or be missing.
+TEST(PictureFiles, EveryListedFileHasItsSizeAndGround)
 {
-    for (const Expected &e : expectedPictures) {
-        for (int scale : scales) {
-            SCOPED_TRACE(testing::Message() << e.name << " at " << scale << "x");
-            const QImage image = committed(QString::fromLatin1(e.name), scale);
-            ASSERT_FALSE(image.isNull()) << "cannot read " << qPrintable(committedPath(e.name, scale));
-            EXPECT_EQ(image.width(), e.width * scale);
-            EXPECT_EQ(image.height(), e.height * scale);
+    for (const PictureList::File &file : PictureList::files) {
+        SCOPED_TRACE(qPrintable(described(file)));
+        const QImage image = committed(QString::fromLatin1(file.file));
+        ASSERT_FALSE(image.isNull()) << "cannot read " << qPrintable(committedPath(QString::fromLatin1(file.file)));
+        EXPECT_EQ(image.width(), file.width * file.scale);
+        EXPECT_EQ(image.height(), file.height * file.scale);
 
-            int transparent = 0, opaque = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    (qAlpha(image.pixel(x, y)) == 0 ? transparent : opaque) += 1;
-            switch (e.ground) {
-            case Ground::Opaque:
-                EXPECT_EQ(transparent, 0);
-                EXPECT_EQ(opaque, image.width() * image.height()) << "every pixel fully opaque";
-                break;
-            case Ground::SomeTransparent:
-                EXPECT_GT(transparent, image.width() * image.height() / 4);
-                EXPECT_GT(opaque, image.width() * image.height() / 10);
-                break;
-            case Ground::ClearCorners: {
-                const int w = image.width() - 1, h = image.height() - 1;
-                for (QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
-                    EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
-                EXPECT_GT(opaque, image.width() * image.height() / 5) << "the horse fills the icon";
-                break;
-            }
-            }
+        int transparent = 0, opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                (qAlpha(image.pixel(x, y)) == 0 ? transparent : opaque) += 1;
+        switch (groundOf(QString::fromLatin1(file.picture))) {
+        case Ground::Opaque:
+            EXPECT_EQ(transparent, 0);
+            EXPECT_EQ(opaque, image.width() * image.height()) << "every pixel fully opaque";
+            break;
+        case Ground::SomeTransparent:
+            EXPECT_GT(transparent, image.width() * image.height() / 4);
+            EXPECT_GT(opaque, image.width() * image.height() / 10);
+            break;
+        case Ground::ClearCorners: {
+            const int w = image.width() - 1, h = image.height() - 1;
+            for (QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+                EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+            EXPECT_GT(opaque, image.width() * image.height() / 5) << "the horse fills the icon";
+            break;
+        }
         }
     }
+}
+
+// A picture dropped from the list (an icon size given up, a language withdrawn) must not linger in
+// assets/, where packaging or a reader would still take it for current.
+TEST(PictureFiles, EveryCommittedPictureIsListed)
+{
+    QStringList listed{QString::fromLatin1(PictureList::scalableIcon)};
+    for (const PictureList::File &file : PictureList::files)
+        listed << QString::fromLatin1(file.file);
+    const QStringList found = QDir(assetsFolder())
+                                  .entryList({QStringLiteral("*.png"), QStringLiteral("*.svg")}, QDir::Files);
+    for (const QString &file : found)
+        EXPECT_TRUE(listed.contains(file)) << qPrintable(file) << " is in assets/ but not in the picture list";
+    EXPECT_TRUE(found.contains(QString::fromLatin1(PictureList::scalableIcon)));
 }
 
 // Drawing again gives the committed pixels: the drawing is deterministic, and assets/ was redrawn
@@ -95,21 +100,24 @@ TEST(PictureFiles, CommittedPicturesAreWhatTheProgramDraws)
 {
     const QString fonts = missingFonts();
     ASSERT_TRUE(fonts.isEmpty()) << qPrintable(fonts);
-    for (const Picture &picture : allPictures()) {
-        for (int scale : scales) {
-            SCOPED_TRACE(qPrintable(fileName(picture, scale)));
-            const QImage drawn = render(picture, scale).convertToFormat(QImage::Format_ARGB32);
-            EXPECT_TRUE(drawn == committed(picture.name, scale))
-                << "assets/ is out of date: run the `pictures` target";
-        }
+    for (const PictureList::File &file : PictureList::files) {
+        SCOPED_TRACE(qPrintable(described(file)));
+        const std::optional<Picture> picture = pictureFor(file);
+        ASSERT_TRUE(picture) << "the list names a picture that nothing draws";
+        const QImage drawn = render(*picture, file.scale).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(drawn == committed(QString::fromLatin1(file.file)))
+            << "assets/ is out of date: run the `pictures` target";
     }
 }
 
+// Every background, in every language and at both ratios, is checked alike: the window lays its
+// controls over any of them.
 TEST(Background, TrackRowsAreOneFlatGreyBetweenTheGreenStrips)
 {
-    for (int scale : scales) {
-        SCOPED_TRACE(testing::Message() << scale << "x");
-        const QImage bg = committed(QStringLiteral("background"), scale);
+    for (const PictureList::File &file : filesOf(QStringLiteral("background"))) {
+        SCOPED_TRACE(qPrintable(described(file)));
+        const int scale = file.scale;
+        const QImage bg = committed(QString::fromLatin1(file.file));
         int offGrey = 0;
         for (int y = 236 * scale; y < 569 * scale; ++y)
             for (int x = 0; x < bg.width(); ++x)
@@ -129,22 +137,27 @@ TEST(Background, TrackRowsAreOneFlatGreyBetweenTheGreenStrips)
 struct Button {
     const char *what;
     int left, right; // columns, inclusive
+    bool words;      // its label is a word, which each language spells its own way
 };
+
+// The painted buttons under the window's hot spots, rows 3 to 34.
+const Button buttons[] = {{"i", 6, 38, false},           {"registration", 70, 212, true},
+                          {"start", 225, 491, true},      {"place bets", 506, 682, true},
+                          {"minimise", 720, 752, false}, {"close", 761, 794, false}};
+constexpr int buttonTop = 3, buttonBottom = 34;
 
 TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
 {
-    const Button buttons[] = {{"i", 6, 38},        {"регистрация", 70, 212},
-                              {"старт", 225, 491}, {"сделать ставки", 506, 682},
-                              {"minimise", 720, 752}, {"close", 761, 794}};
-    const int top = 3, bottom = 34, bandX = 55; // x 55 lies between the first two buttons
-    for (int scale : scales) {
-        const QImage bg = committed(QStringLiteral("background"), scale);
-        // The band's colour on a row, taken from the gap between the "i" and "регистрация".
+    const int bandX = 55; // x 55 lies between the first two buttons
+    for (const PictureList::File &file : filesOf(QStringLiteral("background"))) {
+        const int scale = file.scale;
+        const QImage bg = committed(QString::fromLatin1(file.file));
+        // The band's colour on a row, taken from the gap between the "i" and the registration.
         const auto band = [&](int y) { return bg.pixel(bandX * scale, y); };
         for (const Button &b : buttons) {
-            SCOPED_TRACE(testing::Message() << b.what << " at " << scale << "x");
+            SCOPED_TRACE(testing::Message() << b.what << " in " << file.file);
             const int l = b.left * scale, r = (b.right + 1) * scale - 1;
-            const int t = top * scale, u = (bottom + 1) * scale - 1;
+            const int t = buttonTop * scale, u = (buttonBottom + 1) * scale - 1;
             const int midY = (t + u) / 2, nearLeftX = l + 10 * scale; // clear of the round corners
             EXPECT_NE(bg.pixel(l, midY), band(midY)) << "first column of the button";
             EXPECT_NE(bg.pixel(r, midY), band(midY)) << "last column of the button";
@@ -160,11 +173,55 @@ TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
     }
 }
 
+// A background in another language is the Russian one with other words on three buttons: the
+// same pixels everywhere else (the greys, the track, the buttons' places and faces), and on each of
+// the three some letters of its own.
+TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
+{
+    int languages = 0;
+    for (const PictureList::File &file : filesOf(QStringLiteral("background"))) {
+        if (QLatin1String(file.language).isEmpty())
+            continue;
+        ++languages;
+        SCOPED_TRACE(qPrintable(described(file)));
+        const int scale = file.scale;
+        const QImage translated = committed(QString::fromLatin1(file.file));
+        const QImage russian = committedPicture(QStringLiteral("background"), QString(), scale);
+        ASSERT_EQ(translated.size(), russian.size());
+        const auto buttonWithWords = [&](int x, int y) -> const Button * {
+            if (y < buttonTop * scale || y >= (buttonBottom + 1) * scale)
+                return nullptr;
+            for (const Button &b : buttons)
+                if (b.words && x >= b.left * scale && x < (b.right + 1) * scale)
+                    return &b;
+            return nullptr;
+        };
+        int elsewhere = 0;
+        std::map<const Button *, int> changed;
+        for (int y = 0; y < russian.height(); ++y)
+            for (int x = 0; x < russian.width(); ++x) {
+                if (translated.pixel(x, y) == russian.pixel(x, y))
+                    continue;
+                if (const Button *b = buttonWithWords(x, y))
+                    ++changed[b];
+                else
+                    ++elsewhere;
+            }
+        EXPECT_EQ(elsewhere, 0) << "pixels changed outside the buttons with words";
+        for (const Button &b : buttons)
+            if (b.words) {
+                EXPECT_GT(changed[&b], 40 * scale * scale) << "the words on " << b.what << " are the Russian ones";
+            }
+    }
+    EXPECT_GT(languages, 0) << "no background in another language";
+}
+
 TEST(Background, ScoreboardIsVeryDarkPurpleUnderTheCreditsPanel)
 {
-    for (int scale : scales) {
-        SCOPED_TRACE(testing::Message() << scale << "x");
-        const QImage bg = committed(QStringLiteral("background"), scale);
+    for (const PictureList::File &file : filesOf(QStringLiteral("background"))) {
+        SCOPED_TRACE(qPrintable(described(file)));
+        const int scale = file.scale;
+        const QImage bg = committed(QString::fromLatin1(file.file));
         // The credits panel covers x 313-498, y 75-155; none of the board may show light there.
         for (int y = 75 * scale; y < 156 * scale; ++y)
             for (int x = 313 * scale; x < 499 * scale; ++x) {
@@ -178,6 +235,29 @@ TEST(Background, ScoreboardIsVeryDarkPurpleUnderTheCreditsPanel)
         EXPECT_NE(bg.pixel(297 * scale - 1, 74 * scale), board);
         EXPECT_NE(bg.pixel(514 * scale, 74 * scale), board);
         EXPECT_NE(bg.pixel(400 * scale, 74 * scale - 1), board);
+    }
+}
+
+// The title's letters and shadow stand wholly inside the picture in every language: a name too
+// long for it would be cut at an edge instead of shrunk.
+TEST(Title, LettersStandClearOfTheEdgesInEveryLanguage)
+{
+    for (const PictureList::File &file : filesOf(QStringLiteral("title"))) {
+        SCOPED_TRACE(qPrintable(described(file)));
+        const QImage title = committed(QString::fromLatin1(file.file));
+        ASSERT_FALSE(title.isNull());
+        int touched = 0;
+        for (int y = 0; y < title.height(); ++y)
+            for (int x = 0; x < title.width(); ++x) {
+                const bool edge = x < file.scale || y < file.scale || x >= title.width() - file.scale
+                    || y >= title.height() - file.scale;
+                touched += edge && qAlpha(title.pixel(x, y)) != 0;
+            }
+        EXPECT_EQ(touched, 0) << "lettering on the picture's edge";
+        if (!QLatin1String(file.language).isEmpty()) {
+            EXPECT_FALSE(title == committedPicture(QStringLiteral("title"), QString(), file.scale))
+                << "the Russian title under another language's name";
+        }
     }
 }
 
@@ -277,13 +357,59 @@ TEST(TrackGround, EmptyLayerIsExactGroundAndCoveredPixelsNeverAre)
 // under ":/pictures/", with no Q_INIT_RESOURCE, identical to the committed file.
 TEST(EmbeddedPictures, EveryFileLoadsFromTheResourcesOfTheProgram)
 {
-    for (const Expected &e : expectedPictures)
-        for (int scale : scales) {
-            SCOPED_TRACE(testing::Message() << e.name << " at " << scale << "x");
-            const QImage picture = embedded(QString::fromLatin1(e.name), scale);
-            ASSERT_FALSE(picture.isNull()) << "not among the program's resources";
-            EXPECT_TRUE(picture == committed(QString::fromLatin1(e.name), scale));
+    for (const PictureList::File &file : PictureList::files) {
+        SCOPED_TRACE(qPrintable(described(file)));
+        const QImage picture = embedded(QString::fromLatin1(file.file));
+        ASSERT_FALSE(picture.isNull()) << "not among the program's resources";
+        EXPECT_TRUE(picture == committed(QString::fromLatin1(file.file)));
+    }
+}
+
+QByteArray committedScalableIcon()
+{
+    QFile svg(committedPath(QString::fromLatin1(PictureList::scalableIcon)));
+    return svg.open(QIODevice::ReadOnly) ? svg.readAll() : QByteArray();
+}
+
+TEST(ScalableIcon, CommittedFileIsWhatTheProgramDraws)
+{
+    const QByteArray committedSvg = committedScalableIcon();
+    ASSERT_FALSE(committedSvg.isEmpty()) << "cannot read the committed scalable icon";
+    EXPECT_TRUE(scalableIcon() == committedSvg) << "assets/ is out of date: run the `pictures` target";
+}
+
+// What a desktop shows of the SVG at each size is the PNG icon of that size: the same drawing, told
+// apart only by the last bits of antialiasing. A drawing feature the SVG writer drops (a gradient,
+// a clip, a transform) shows as whole regions of other colour.
+TEST(ScalableIcon, RendersAsThePngIconAtEverySize)
+{
+    QSvgRenderer renderer(committedScalableIcon());
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, scalableIconSide, scalableIconSide));
+    for (int side : PictureList::iconSizes) {
+        SCOPED_TRACE(testing::Message() << "icon_" << side);
+        const QImage png = committedPicture(QStringLiteral("icon_%1").arg(side), QString(), 1);
+        QImage svg(side, side, QImage::Format_ARGB32_Premultiplied);
+        svg.fill(Qt::transparent);
+        {
+            QPainter painter(&svg);
+            renderer.render(&painter);
         }
+        svg = svg.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(svg.size(), png.size());
+        int far = 0;
+        long long total = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const QRgb a = svg.pixel(x, y), b = png.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                total += d;
+                far += d > 48;
+            }
+        EXPECT_LE(far, side * side / 1000) << "pixels far from the PNG's";
+        EXPECT_LE(double(total) / (side * side), 0.25) << "mean difference per pixel";
+    }
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+// window_pictures_test.cpp: pictures loaded by language and density, and the icon in every size.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTest>
+
+#include <picture_list.h>
+
+#include "pictures.h"
+
+namespace {
+
+QImage argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void languageAndDensityPickTheFile_data();
+    void languageAndDensityPickTheFile();
+    void russianIsTheDefault();
+    void iconHasEveryListedSizeDrawnForIt();
+};
+
+void PicturesTest::languageAndDensityPickTheFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("file");  // the embedded file expected, empty for none
+
+    QTest::newRow("Russian background") << "background" << 1.0 << QLocale::Russian << "background.png";
+    QTest::newRow("English background") << "background" << 1.0 << QLocale::English << "background_en.png";
+    QTest::newRow("English background, dense screen") << "background" << 2.0 << QLocale::English
+                                                       << "background_en@2x.png";
+    QTest::newRow("English title, 1.25 rounds up to 2x") << "title" << 1.25 << QLocale::English << "title_en@2x.png";
+    QTest::newRow("Russian title, dense screen") << "title" << 2.0 << QLocale::Russian << "title@2x.png";
+    // Pictures without words have no English file: the plain one serves every language.
+    QTest::newRow("runner cell in English") << "horse1_2" << 1.0 << QLocale::English << "horse1_2.png";
+    QTest::newRow("web address in English, dense") << "web" << 2.0 << QLocale::English << "web@2x.png";
+    // A language the pictures are not drawn in gets the Russian ones, as its texts do.
+    QTest::newRow("German background") << "background" << 1.0 << QLocale::German << "background.png";
+    QTest::newRow("C locale title") << "title" << 2.0 << QLocale::C << "title@2x.png";
+    QTest::newRow("unknown picture") << "no such picture" << 2.0 << QLocale::English << "";
+    // The language code alone is not a picture's name.
+    QTest::newRow("language file asked by its name") << "background_en" << 1.0 << QLocale::Russian << "";
+}
+
+void PicturesTest::languageAndDensityPickTheFile() {
+    QFETCH(QString, name);
+    QFETCH(qreal, ratio);
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, file);
+    const QPixmap picture = loadPicture(name, ratio, language);
+    if (file.isEmpty()) {
+        QVERIFY(picture.isNull());
+        return;
+    }
+    const QImage expected(QStringLiteral(":/pictures/") + file);
+    QVERIFY2(!expected.isNull(), qPrintable(file));
+    QVERIFY(!picture.isNull());
+    QCOMPARE(argb(picture.toImage()), argb(expected));
+    // Shown at its logical size whatever the file's density.
+    const qreal scale = file.contains(QLatin1String("@2x")) ? 2 : 1;
+    QCOMPARE(picture.devicePixelRatio(), scale);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), expected.size() / scale);
+}
+
+// The callers that name no language get the game's own, Russian pictures.
+void PicturesTest::russianIsTheDefault() {
+    for (const char* name : {"background", "title"}) {
+        QCOMPARE(argb(loadPicture(QLatin1String(name), 1).toImage()),
+                 argb(loadPicture(QLatin1String(name), 1, QLocale::Russian).toImage()));
+        QVERIFY(argb(loadPicture(QLatin1String(name), 1).toImage()) !=
+                argb(loadPicture(QLatin1String(name), 1, QLocale::English).toImage()));
+    }
+}
+
+// A panel that asks for 22 or 24 pixels gets the icon drawn at that size, not a smaller one scaled.
+void PicturesTest::iconHasEveryListedSizeDrawnForIt() {
+    const QIcon icon = gameIcon();
+    QList<QSize> listed;
+    for (int side : PictureList::iconSizes) listed.append(QSize(side, side));
+    QCOMPARE(icon.availableSizes(), listed);
+    for (int side : PictureList::iconSizes) {
+        const QImage drawn(QStringLiteral(":/pictures/icon_%1.png").arg(side));
+        QCOMPARE(argb(icon.pixmap(QSize(side, side), 1.0).toImage()), argb(drawn));
+    }
+}
+
+QTEST_MAIN(PicturesTest)
+#include "window_pictures_test.moc"
