@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game/random.h"
@@ -42,22 +43,62 @@ static void BM_WholeRace(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeRace);
 
+namespace {
+
+double median(std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+// The ratio the race is judged by. On a shared machine the two benchmarks above can run seconds
+// apart under different loads, so here every iteration times 800 draws and then a whole race,
+// side by side, and the ratio is taken between the medians of the two.
+static void BM_RaceBesideItsDraws(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    NullWindow window;
+    Game game(window, 1);
+    game.Form_Load();
+    for (const char16_t* name : {u"Анна", u"Борис", u"Вера", u"Глеб"}) game.reg_command2_Click(name);
+    Random random(2);
+    PaceTable pace{};
+    std::vector<double> drawNs, raceNs;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        drawPaces(random, pace);
+        benchmark::DoNotOptimize(pace);
+        const auto t1 = Clock::now();
+        game.Run1_Click();
+        while (game.state().raceRunning()) game.Timer1_Timer();
+        const auto t2 = Clock::now();
+        drawNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+        raceNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+    }
+    const double draws = median(drawNs), race = median(raceNs);
+    state.counters["draws ns"] = draws;
+    state.counters["race ns"] = race;
+    state.counters["race/draws"] = race / draws;
+}
+BENCHMARK(BM_RaceBesideItsDraws);
+
 // Prints the figures as usual, then the ratio the race is judged by.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) m_ns[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        for (const auto& r : runs) {
+            const auto ratio = r.counters.find("race/draws");
+            if (ratio != r.counters.end()) m_ratio = ratio->second.value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (m_ns.count("BM_WholeRace") && m_ns.count("BM_DrawPaces"))
-            std::printf("whole race / its draws: %.2f (goal: at most 1.5)\n",
-                        m_ns["BM_WholeRace"] / m_ns["BM_DrawPaces"]);
+        if (m_ratio > 0) std::printf("whole race / its draws (medians, side by side): %.2f (goal: at most 1.5)\n", m_ratio);
     }
 
 private:
-    std::map<std::string, double> m_ns;
+    double m_ratio = 0;
 };
 
 int main(int argc, char** argv) {

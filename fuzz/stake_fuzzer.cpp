@@ -141,6 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             switch (command[0]) {
             case 's':
                 g.st_command1_Click(game::fromUtf8(textAfter(command, 4)), digitAt(command, 2));
+                // With no horse chosen Ok stakes nothing, whatever the amount.
+                if (digitAt(command, 2) == 0)
+                    for (int n = 1; n <= kMaxPlayers; ++n)
+                        if (s.players[n].credit != before.credit[n] || s.players[n].stake != before.stake[n])
+                            fail("an Ok with no horse moved player " + std::to_string(n) + "'s money", command);
                 break;
             case 'c':
                 g.st_combo1_Click(static_cast<int>(numberAfter(command, 2)));

@@ -7,17 +7,17 @@ namespace game {
 
 void Game::i_inf_Click() {
     if (m_ended) return;
-    m_window.setVisible(Control::Frame1, true);
+    m_window.showPanel(Control::Frame1, true);
 }
 
 void Game::Frame1_Click() {
     if (m_ended) return;
-    m_window.setVisible(Control::Frame1, false);
+    m_window.showPanel(Control::Frame1, false);
 }
 
 void Game::Minimize_Click() {
     if (m_ended) return;
-    m_window.minimize();
+    m_window.minimizeWindow();
 }
 
 // Ends the game at once, mid-race too: nothing is saved and no handler runs after this.

@@ -16,8 +16,8 @@ int16_t stepTwips(int16_t pace) { return kStepTwipsByPace.at(static_cast<size_t>
 void Game::Run1_Click() {
     if (m_ended) return;
     m_window.setCaption(Control::Label1, 0, u"");
-    m_window.setEnabled(Control::Stavka, false);
-    m_window.setEnabled(Control::reg_i, false);
+    m_window.enableHotSpot(Control::Stavka, false);
+    m_window.enableHotSpot(Control::reg_i, false);
     Run();
 }
 
@@ -31,7 +31,7 @@ void drawPaces(Random& random, PaceTable& pace) {
 void Game::Run() {
     drawPaces(m_random, m_state.pace);
     for (int h = 1; h <= kHorses; ++h) m_state.pace[h][kSteps] = kLastStepPace;
-    m_window.setTimer(true);
+    m_window.switchTimer(true);
 }
 
 void Game::Timer1_Timer() {
@@ -39,16 +39,19 @@ void Game::Timer1_Timer() {
     if (m_ended || !m_state.raceRunning()) return;
     GameState& s = m_state;
     s.cur = add16(s.cur, 1);
+    // Held in locals: the window call may not be assumed to leave the state alone, so the compiler
+    // would otherwise read the cell and the position back after every runner.
+    const int16_t cell = s.cur;
     for (int h = 1; h <= kHorses; ++h) {
         if (s.stepno[h] < kSteps) s.stepno[h] = add16(s.stepno[h], 1);
-        s.pos[h] = add16(s.pos[h], stepTwips(s.pace[h][s.stepno[h]]));
-        m_window.moveRunner(h, s.pos[h]);
-        m_window.showCell(h, s.cur);
-        if (s.pos[h] >= kFinishMark) {
+        const int16_t pos = add16(s.pos[h], stepTwips(s.pace[h][s.stepno[h]]));
+        s.pos[h] = pos;
+        m_window.placeRunner(h, pos, cell);
+        if (pos >= kFinishMark) {
             // The lowest-numbered horse to reach the mark wins; those after it do not move on this tick.
             s.winner = static_cast<int16_t>(h);
             gameend();
-            m_window.setTimer(false);
+            m_window.switchTimer(false);
             return;
         }
     }

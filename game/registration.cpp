@@ -8,8 +8,8 @@ namespace game {
 
 void Game::reg_i_MouseUp() {
     if (m_ended) return;
-    m_window.setVisible(Control::reg_frame, true);
-    m_window.setFocus(Control::reg_text1);
+    m_window.showPanel(Control::reg_frame, true);
+    m_window.focusField(Control::reg_text1);
 }
 
 void Game::reg_command2_Click(TextView typedName) {
@@ -22,17 +22,17 @@ void Game::reg_command2_Click(TextView typedName) {
     s.nplayers = add16(s.nplayers, 1);
     const int n = s.nplayers;
     s.players[n].name = Text(typedName);
-    m_window.addItem(Control::st_combo1, typedName);
+    m_window.appendName(Control::st_combo1, typedName);
     s.players[n].credit = kInitialCredit;
     m_nameCaptions[n - 1] = s.players[n].name;
     m_window.setCaption(Control::Label2, n - 1, s.players[n].name);
     m_window.setCaption(Control::Label3, n - 1, decimalText(s.players[n].credit));
-    m_window.setVisible(Control::reg_frame, false);
+    m_window.showPanel(Control::reg_frame, false);
 }
 
 void Game::reg_command1_Click() {
     if (m_ended) return;
-    m_window.setVisible(Control::reg_frame, false);
+    m_window.showPanel(Control::reg_frame, false);
 }
 
 }  // namespace game

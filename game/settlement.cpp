@@ -8,12 +8,12 @@ namespace game {
 
 void Game::gameend() {
     GameState& s = m_state;
-    m_window.setEnabled(Control::Stavka, true);
+    m_window.enableHotSpot(Control::Stavka, true);
     calc();
-    m_window.setCaption(Control::Label1, 0, u"Победила " + decimalText(s.winner) + u" лошадь");
+    m_window.announceWinner(s.winner);
     for (int n = 1; n <= kHorses; ++n) {
         s.stepno[n] = 0;
-        m_window.moveRunner(n, kStartPos);
+        m_window.placeRunner(n, kStartPos, kKeepCell);
         s.pos[n] = kStartPos;
         if (n <= s.nplayers) {
             m_nameCaptions[n - 1] = s.players[n].name;

@@ -9,26 +9,25 @@ namespace game {
 void Game::Stavka_MouseUp() {
     if (m_ended) return;
     m_window.setCaption(Control::Label1, 0, u"");
-    m_window.setVisible(Control::st_frame, true);
-    m_window.clearText(Control::st_combo1);
+    m_window.showPanel(Control::st_frame, true);
+    m_window.clearField(Control::st_combo1);
     m_window.setCaption(Control::st_label2, 0, u"");
-    m_window.clearText(Control::st_text1);
+    m_window.clearField(Control::st_text1);
 }
 
 void Game::st_combo1_Click(int listIndex) {
     if (m_ended || listIndex < 0 || listIndex >= m_state.nplayers) return;
     GameState& s = m_state;
     s.cur = static_cast<int16_t>(listIndex + 1);
-    m_window.setCaption(Control::st_label2, 0,
-                        u"Ваш кредит: " + decimalText(s.players[s.cur].credit) + u" долларов");
+    m_window.showCredit(s.players[s.cur].credit);
 }
 
 // A refused stake records and charges nothing and leaves the panel open with its entries as typed.
 bool Game::stakeAccepted(const Player& p, std::optional<int16_t> amount, int horse) const {
     if (!amount) return false;            // beyond 16 bits
     if (p.credit < *amount) return false;  // more than the player has
-    if (*amount <= 0) return false;        // a stake must put money at risk
-    if (horse == 0) return true;
+    if (horse == 0) return true;           // nothing is staked: Ok just closes the panel
+    if (*amount <= 0) return false;        // a recorded stake must put money at risk
     // The win must still fit: credit left plus three times the whole stake on this horse.
     const long long winCredit = static_cast<long long>(p.credit) - *amount +
                                 static_cast<long long>(kPayoutFactor) * (p.stake[horse] + *amount);
@@ -54,12 +53,12 @@ void Game::st_command1_Click(TextView amountText, int chosenHorse) {
         m_window.setCaption(Control::Label2, s.cur - 1, caption);
         m_window.setCaption(Control::Label3, s.cur - 1, decimalText(p.credit));
     }
-    m_window.setVisible(Control::st_frame, false);
+    m_window.showPanel(Control::st_frame, false);
 }
 
 void Game::st_Command2_Click() {
     if (m_ended) return;
-    m_window.setVisible(Control::st_frame, false);
+    m_window.showPanel(Control::st_frame, false);
 }
 
 }  // namespace game

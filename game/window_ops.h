@@ -25,21 +25,31 @@ enum class Control {
     st_combo1,  // the name list
 };
 
+// The control's name as the window and the traces write it ("st_combo1"); arrays without their index.
 std::string_view controlName(Control c);
 
+// The cell that placeRunner is given when the runner keeps the picture it shows.
+constexpr int kKeepCell = 0;
+
+// The rules say what happened; the window words it. Texts that reach the window here are data
+// (names with their stake marks, numbers, the empty text), never sentences.
 class WindowOps {
 public:
     virtual ~WindowOps() = default;
-    virtual void setCaption(Control label, int index, TextView text) = 0;  // Label1, Label2(i), Label3(i), st_label2
-    virtual void setEnabled(Control hotSpot, bool enabled) = 0;           // Stavka, reg_i
-    virtual void setVisible(Control panel, bool visible) = 0;             // Frame1, reg_frame, st_frame
-    virtual void moveRunner(int horse, int leftTwips) = 0;                // horseN(0), top and size unchanged
-    virtual void showCell(int horse, int cell) = 0;                       // horseN(0) takes the picture of horseN(cell)
-    virtual void setTimer(bool on) = 0;                                   // Timer1
-    virtual void addItem(Control list, TextView text) = 0;               // st_combo1, appended at the end
-    virtual void clearText(Control field) = 0;                            // st_text1, st_combo1's text field
-    virtual void setFocus(Control field) = 0;                             // reg_text1
-    virtual void minimize() = 0;                                          // Form1
+    // Label2(i) and Label3(i); Label1 and st_label2 only to clear them (the empty text).
+    virtual void setCaption(Control label, int index, TextView text) = 0;
+    virtual void announceWinner(int horse) = 0;                           // Label1: horse 1..4 has won
+    virtual void showCredit(int credit) = 0;                              // st_label2: the chosen player's credit
+    virtual void enableHotSpot(Control hotSpot, bool enabled) = 0;        // Stavka, reg_i
+    virtual void showPanel(Control panel, bool visible) = 0;              // Frame1, reg_frame, st_frame
+    // horseN(0): the left edge to the given twips (top unchanged) and, for a cell 1..5, the picture of
+    // horseN(cell) at its natural size; kKeepCell keeps the picture it has.
+    virtual void placeRunner(int horse, int leftTwips, int cell) = 0;
+    virtual void switchTimer(bool on) = 0;                                // Timer1
+    virtual void appendName(Control list, TextView name) = 0;            // st_combo1, at the end
+    virtual void clearField(Control field) = 0;                           // st_text1, st_combo1's text field
+    virtual void focusField(Control field) = 0;                           // reg_text1
+    virtual void minimizeWindow() = 0;                                    // Form1
     virtual void endProgram() = 0;                                        // at once; no handler runs after it
 };
 

@@ -9,14 +9,15 @@ class NullWindow : public game::WindowOps {
 public:
     bool timerOn = false;
     void setCaption(game::Control, int, game::TextView) override {}
-    void setEnabled(game::Control, bool) override {}
-    void setVisible(game::Control, bool) override {}
-    void moveRunner(int, int) override {}
-    void showCell(int, int) override {}
-    void setTimer(bool on) override { timerOn = on; }
-    void addItem(game::Control, game::TextView) override {}
-    void clearText(game::Control) override {}
-    void setFocus(game::Control) override {}
-    void minimize() override {}
+    void announceWinner(int) override {}
+    void showCredit(int) override {}
+    void enableHotSpot(game::Control, bool) override {}
+    void showPanel(game::Control, bool) override {}
+    void placeRunner(int, int, int) override {}
+    void switchTimer(bool on) override { timerOn = on; }
+    void appendName(game::Control, game::TextView) override {}
+    void clearField(game::Control) override {}
+    void focusField(game::Control) override {}
+    void minimizeWindow() override {}
     void endProgram() override {}
 };

@@ -45,7 +45,7 @@ TEST_F(RaceTest, PaceOneHorseReachesTheMarkOnTick26) {
     EXPECT_TRUE(st().raceRunning());
     g.Timer1_Timer();
     EXPECT_EQ(st().winner, 1);
-    EXPECT_TRUE(recorded("move 1 10520"));  // 220 twips past the mark on the finishing tick
+    EXPECT_TRUE(recorded("runner 1 10520 1"));  // 220 twips past the mark on the finishing tick, cell 26 mod 5
     EXPECT_FALSE(st().raceRunning());
 }
 
@@ -78,14 +78,18 @@ TEST_F(RaceTest, TieGoesToTheLowestNumberAndLaterHorsesDoNotMoveOnThatTick) {
     GameState before = st();
     g.Timer1_Timer();
     EXPECT_EQ(st().winner, 2);
+    // Horses 3 and 4 are only put back at the start by the settlement.
     EXPECT_EQ(std::count_if(window.lines.begin(), window.lines.end(),
-                            [](const std::string& l) { return l.rfind("move 3", 0) == 0 && l != "move 3 120"; }),
+                            [](const std::string& l) {
+                                return (l.rfind("runner 3 ", 0) == 0 && l != "runner 3 120 0") ||
+                                       (l.rfind("runner 4 ", 0) == 0 && l != "runner 4 120 0");
+                            }),
               0);
-    EXPECT_FALSE(recorded("cell 3 1") || recorded("cell 4 1"));
-    EXPECT_TRUE(recorded("move 1 " + std::to_string(before.pos[1] + 44)));
-    EXPECT_TRUE(recorded("move 2 " + std::to_string(before.pos[2] + 400)));
-    EXPECT_FALSE(recorded("move 3 " + std::to_string(pos3 + 400)));
-    EXPECT_FALSE(recorded("move 4 " + std::to_string(pos4 + 44)));
+    const std::string cell = " " + std::to_string(before.cur + 1);
+    EXPECT_TRUE(recorded("runner 1 " + std::to_string(before.pos[1] + 44) + cell));
+    EXPECT_TRUE(recorded("runner 2 " + std::to_string(before.pos[2] + 400) + cell));
+    EXPECT_FALSE(recorded("runner 3 " + std::to_string(pos3 + 400) + cell));
+    EXPECT_FALSE(recorded("runner 4 " + std::to_string(pos4 + 44) + cell));
 }
 
 TEST_F(RaceTest, FromTick200EveryHorseMovesAtPaceSeven) {
@@ -126,7 +130,7 @@ TEST_F(RaceTest, AnimationCellsStartAfterTheChosenPlayerAndCycle) {
             game.Timer1_Timer();
             std::vector<int> shown;  // the cell each runner was given, in horse order
             for (const auto& l : w.lines)
-                if (l.rfind("cell ", 0) == 0) shown.push_back(std::stoi(l.substr(7)));
+                if (l.rfind("runner ", 0) == 0) shown.push_back(std::stoi(l.substr(l.rfind(' ') + 1)));
             ASSERT_EQ(shown.size(), 4u);
             EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [&](int k) { return k == shown[0]; }));
             cells.push_back(shown[0]);
@@ -169,9 +173,9 @@ TEST_F(RaceTest, FinishingTickSetsWinnerThenSettlesThenStopsTheTimer) {
     struct Spy : Recorder {
         const Game* game = nullptr;
         int winnerAtSettlement = -1;
-        void setEnabled(Control c, bool on) override {
+        void enableHotSpot(Control c, bool on) override {
             if (c == Control::Stavka && on) winnerAtSettlement = game->state().winner;
-            Recorder::setEnabled(c, on);
+            Recorder::enableHotSpot(c, on);
         }
     } spy;
     Game game(spy, 3);
@@ -183,8 +187,7 @@ TEST_F(RaceTest, FinishingTickSetsWinnerThenSettlesThenStopsTheTimer) {
     EXPECT_EQ(spy.winnerAtSettlement, game.state().winner);
     const auto& l = spy.lines;
     const auto enable = std::find(l.begin(), l.end(), "enable Stavka(0)");
-    const auto label = std::find(l.begin(), l.end(),
-                                 "caption Label1 \"Победила " + std::to_string(game.state().winner) + " лошадь\"");
+    const auto label = std::find(l.begin(), l.end(), "winner " + std::to_string(game.state().winner));
     ASSERT_NE(enable, l.end());
     ASSERT_NE(label, l.end());
     EXPECT_LT(enable, label);
@@ -192,7 +195,7 @@ TEST_F(RaceTest, FinishingTickSetsWinnerThenSettlesThenStopsTheTimer) {
     EXPECT_EQ(std::count(l.begin(), l.end(), "timer off"), 1);
     // The runners go back to the start inside settlement, before the timer stops.
     for (int h = 1; h <= kHorses; ++h)
-        EXPECT_NE(std::find(label, l.end(), "move " + std::to_string(h) + " 120"), l.end());
+        EXPECT_NE(std::find(label, l.end(), "runner " + std::to_string(h) + " 120 0"), l.end());
 }
 
 TEST_F(RaceTest, RegistrationStaysOffAfterTheFirstRaceStakesComeBack) {

@@ -23,25 +23,25 @@ public:
     void setCaption(game::Control label, int index, game::TextView text) override {
         add("caption " + name(label, index) + " \"" + game::toUtf8(text) + "\"");
     }
-    void setEnabled(game::Control hotSpot, bool enabled) override {
+    void announceWinner(int horse) override { add("winner " + std::to_string(horse)); }
+    void showCredit(int credit) override { add("credit " + std::to_string(credit)); }
+    void enableHotSpot(game::Control hotSpot, bool enabled) override {
         add(std::string(enabled ? "enable " : "disable ") + name(hotSpot, 0));
     }
-    void setVisible(game::Control panel, bool visible) override {
+    void showPanel(game::Control panel, bool visible) override {
         add(std::string(visible ? "show " : "hide ") + name(panel, -1));
     }
-    void moveRunner(int horse, int leftTwips) override {
-        add("move " + std::to_string(horse) + " " + std::to_string(leftTwips));
+    // "runner <horse> <left twips> <cell>", cell 0 when the runner keeps its picture.
+    void placeRunner(int horse, int leftTwips, int cell) override {
+        add("runner " + std::to_string(horse) + " " + std::to_string(leftTwips) + " " + std::to_string(cell));
     }
-    void showCell(int horse, int cell) override {
-        add("cell " + std::to_string(horse) + " " + std::to_string(cell));
+    void switchTimer(bool on) override { add(on ? "timer on" : "timer off"); }
+    void appendName(game::Control list, game::TextView entry) override {
+        add("additem " + name(list, -1) + " \"" + game::toUtf8(entry) + "\"");
     }
-    void setTimer(bool on) override { add(on ? "timer on" : "timer off"); }
-    void addItem(game::Control list, game::TextView text) override {
-        add("additem " + name(list, -1) + " \"" + game::toUtf8(text) + "\"");
-    }
-    void clearText(game::Control field) override { add("clear " + name(field, -1)); }
-    void setFocus(game::Control field) override { add("focus " + name(field, -1)); }
-    void minimize() override { add("minimize"); }
+    void clearField(game::Control field) override { add("clear " + name(field, -1)); }
+    void focusField(game::Control field) override { add("focus " + name(field, -1)); }
+    void minimizeWindow() override { add("minimize"); }
     void endProgram() override { add("end"); }
 
 private:

@@ -75,7 +75,7 @@ TEST_F(SettlementTest, ResetsTheRaceStakesAndChosenPlayerAndAnnouncesTheWinner) 
     g.Run1_Click();
     fixWinner(4);
     tickUntilEnd();
-    EXPECT_EQ(caption("Label1"), "Победила 4 лошадь");
+    EXPECT_TRUE(recorded("winner 4"));
     EXPECT_EQ(st().winner, 4);
     EXPECT_EQ(st().cur, 0);
     for (int h = 1; h <= kHorses; ++h) {
@@ -89,13 +89,13 @@ TEST_F(SettlementTest, ResetsTheRaceStakesAndChosenPlayerAndAnnouncesTheWinner) 
     g.Run1_Click();
     g.Timer1_Timer();
     EXPECT_EQ(st().winner, 4);
-    EXPECT_TRUE(recorded("cell 1 1"));
+    EXPECT_TRUE(recorded("runner 1 " + std::to_string(st().pos[1]) + " 1"));
 }
 
 TEST_F(SettlementTest, RaceWithNobodyRegisteredStillAnnouncesAndResets) {
     g.Run1_Click();
     tickUntilEnd();
-    EXPECT_EQ(caption("Label1"), "Победила " + std::to_string(st().winner) + " лошадь");
+    EXPECT_TRUE(recorded("winner " + std::to_string(st().winner)));
     EXPECT_EQ(std::count_if(window.lines.begin(), window.lines.end(),
                             [](const std::string& l) { return l.find("Label2") != std::string::npos ||
                                                               l.find("Label3") != std::string::npos; }),

@@ -19,27 +19,34 @@ struct StakeCase {
     const char* marks;          // Label2(0) after the bet, when it was accepted with a horse
 };
 
+// A fresh game for each case of a table: Аня registered and chosen in the name list.
+struct OnePlayerChosen {
+    Recorder w;
+    Game game{w, 5};
+    OnePlayerChosen() {
+        game.Form_Load();
+        game.reg_command2_Click(u"Аня");
+        game.st_combo1_Click(0);
+    }
+};
+
 TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
     const StakeCase cases[] = {
         {"ordinary", 2000, {}, {"500", 3}, true, 1500, 500, "Аня (3)"},
         {"whole credit", 2000, {}, {"2000", 1}, true, 0, 2000, "Аня (1)"},
         {"above the credit", 2000, {}, {"2001", 1}, false, 2000, 0, ""},
-        {"no horse within the credit closes the panel", 2000, {}, {"100", 0}, true, 2000, 0, ""},
-        {"no horse above the credit", 2000, {}, {"3000", 0}, false, 2000, 0, ""},
         {"zero", 2000, {}, {"0", 2}, false, 2000, 0, ""},
         {"zero does not void an earlier stake", 2000, {{"100", 2}}, {"0", 2}, false, 1900, 100, ""},
         {"empty box", 2000, {}, {"", 2}, false, 2000, 0, ""},
-        {"empty box and no horse", 2000, {}, {"", 0}, false, 2000, 0, ""},
         {"not a number", 2000, {}, {"сто", 2}, false, 2000, 0, ""},
         {"negative creates no money", 2000, {}, {"-100", 2}, false, 2000, 0, ""},
         {"half rounds to even", 2000, {}, {"2.5", 3}, true, 1998, 2, "Аня (3)"},
         {"leading blanks and trailing text", 2000, {}, {"  50 долларов", 4}, true, 1950, 50, "Аня (4)"},
         {"second stake on a horse adds", 2000, {{"100", 2}}, {"200", 2}, true, 1700, 300, "Аня (2) (2)"},
         {"stakes on two horses", 2000, {{"100", 2}}, {"200", 4}, true, 1700, 200, "Аня (2) (4)"},
-        {"beyond 16 bits", 32767, {}, {"40000", 0}, false, 32767, 0, ""},
+        {"beyond 16 bits", 32767, {}, {"40000", 1}, false, 32767, 0, ""},
         {"beyond 16 bits negative", 2000, {}, {"-40000", 1}, false, 2000, 0, ""},
-        {"rounds out of 16 bits", 32767, {}, {"32767.5", 0}, false, 32767, 0, ""},
-        {"rounds to the top of 16 bits", 32767, {}, {"32767.4", 0}, true, 32767, 0, ""},
+        {"rounds out of 16 bits", 32767, {}, {"32767.5", 1}, false, 32767, 0, ""},
         {"a win that would pass 32767", 20000, {}, {"6384", 1}, false, 20000, 0, ""},
         {"a win that reaches 32766", 20000, {}, {"6383", 1}, true, 13617, 6383, "Аня (1)"},
         {"the whole stake on the horse counts", 20000, {{"6000", 1}}, {"400", 1}, false, 14000, 6000, ""},
@@ -47,12 +54,10 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Recorder w;
-        Game game(w, 5);
-        game.Form_Load();
-        game.reg_command2_Click(u"Аня");
+        OnePlayerChosen one;
+        Recorder& w = one.w;
+        Game& game = one.game;
         game.stateForTesting().players[1].credit = c.credit;
-        game.st_combo1_Click(0);
         for (const auto& b : c.before) {
             game.st_command1_Click(fromUtf8(b.amount), b.horse);
             ASSERT_EQ(w.lines.back(), "hide st_frame");
@@ -66,8 +71,6 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
         }
         if (!c.accepted) {
             EXPECT_TRUE(w.lines.empty());
-        } else if (c.bet.horse == 0) {
-            EXPECT_EQ(w.lines, std::vector<std::string>{"hide st_frame"});
         } else {
             EXPECT_EQ(w.lines, (std::vector<std::string>{
                                    "caption Label2(0) \"" + std::string(c.marks) + "\"",
@@ -75,6 +78,41 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
                                    "hide st_frame",
                                }));
         }
+    }
+}
+
+// With no horse chosen nothing is staked, so Ok only asks that the amount be a 16-bit number within
+// the credit; then it closes the panel, whatever the amount, and leaves credit, stakes and marks alone.
+TEST_F(StakesTest, OkWithNoHorseClosesThePanelWheneverTheAmountIsWithinTheCredit) {
+    struct Case { const char* name; int16_t credit; const char* amount; bool closes; };
+    const Case cases[] = {
+        {"an amount", 1900, "100", true},
+        {"the whole credit", 1900, "1900", true},
+        {"zero", 1900, "0", true},
+        {"negative", 1900, "-100", true},
+        {"empty box", 1900, "", true},
+        {"not a number", 1900, "сто", true},
+        {"above the credit", 1900, "1901", false},
+        {"empty box above a negative credit", -50, "", false},
+        {"negative within a negative credit", -50, "-50", true},
+        {"top of 16 bits", 32767, "32767.4", true},
+        {"rounds out of 16 bits", 32767, "32767.5", false},
+        {"beyond 16 bits", 32767, "40000", false},
+        {"beyond 16 bits negative", 1900, "-40000", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnePlayerChosen one;
+        Recorder& w = one.w;
+        Game& game = one.game;
+        game.st_command1_Click(u"100", 2);  // an earlier stake that the Ok must leave as it is
+        game.stateForTesting().players[1].credit = c.credit;
+        w.clear();
+        game.st_command1_Click(fromUtf8(c.amount), 0);
+        const Player& p = game.state().players[1];
+        EXPECT_EQ(p.credit, c.credit);
+        EXPECT_EQ(p.stake, (std::array<int16_t, kHorses + 1>{0, 0, 100, 0, 0}));
+        EXPECT_EQ(w.lines, c.closes ? std::vector<std::string>{"hide st_frame"} : std::vector<std::string>{});
     }
 }
 
@@ -97,7 +135,7 @@ TEST_F(StakesTest, ChoosingANameShowsThatPlayersCredit) {
     window.clear();
     g.st_combo1_Click(1);
     EXPECT_EQ(st().cur, 2);
-    EXPECT_EQ(window.lines, std::vector<std::string>{"caption st_label2 \"Ваш кредит: 1850 долларов\""});
+    EXPECT_EQ(window.lines, std::vector<std::string>{"credit 1850"});
     g.st_combo1_Click(2);  // no such entry: nothing happens
     g.st_combo1_Click(-1);
     EXPECT_EQ(st().cur, 2);
@@ -127,9 +165,9 @@ TEST_F(StakesTest, OkDuringARaceIsRefusedButChoosingANameStillDrivesTheCells) {
     g.st_combo1_Click(2);  // cur := 3
     g.st_command1_Click(u"100", 1);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(st().players[n].credit, 2000);
-    EXPECT_EQ(window.lines, std::vector<std::string>{"caption st_label2 \"Ваш кредит: 2000 долларов\""});
+    EXPECT_EQ(window.lines, std::vector<std::string>{"credit 2000"});
     g.Timer1_Timer();
-    EXPECT_TRUE(recorded("cell 1 4"));
+    EXPECT_TRUE(recorded("runner 1 " + std::to_string(st().pos[1]) + " 4"));
 }
 
 TEST_F(StakesTest, RefusedStakeLeavesNothingForTheSettlement) {
@@ -148,7 +186,7 @@ TEST_F(StakesTest, TheCreditLineIsNotRefreshedByAStake) {
     window.clear();
     stake(1, "100", 1);
     EXPECT_EQ(std::count_if(window.lines.begin(), window.lines.end(),
-                            [](const std::string& l) { return l.rfind("caption st_label2", 0) == 0; }),
+                            [](const std::string& l) { return l.rfind("credit ", 0) == 0; }),
               1);  // written once, when the name was picked, with the credit before the stake
-    EXPECT_EQ(window.lines.front(), "caption st_label2 \"Ваш кредит: 2000 долларов\"");
+    EXPECT_EQ(window.lines.front(), "credit 2000");
 }

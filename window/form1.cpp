@@ -343,43 +343,50 @@ void Form1::setCaption(game::Control which, int index, game::TextView text) {
     label(which, index)->setText(fromGameText(text));
 }
 
-void Form1::setEnabled(game::Control hotSpot, bool enabled) { widget(hotSpot)->setEnabled(enabled); }
+void Form1::announceWinner(int horse) {
+    label(game::Control::Label1, 0)->setText(QCoreApplication::translate("Form1", "Победила %1 лошадь").arg(horse));
+}
 
-void Form1::setVisible(game::Control panel, bool visible) {
+void Form1::showCredit(int credit) {
+    label(game::Control::st_label2, 0)
+        ->setText(QCoreApplication::translate("Form1", "Ваш кредит: %n долларов", nullptr, credit));
+}
+
+void Form1::enableHotSpot(game::Control hotSpot, bool enabled) { widget(hotSpot)->setEnabled(enabled); }
+
+void Form1::showPanel(game::Control panel, bool visible) {
     if (visible) finishStartUp();  // the information panel shows pictures
     widget(panel)->setVisible(visible);
 }
 
-void Form1::moveRunner(int horse, int leftTwips) {
-    Picture* runner = m_horses.at(static_cast<size_t>(horse))[0];
+void Form1::placeRunner(int horse, int leftTwips, int cell) {
+    const auto& elements = m_horses.at(static_cast<size_t>(horse));
+    Picture* runner = elements[0];
     runner->move(pixelsFromTwips(leftTwips), runner->y());
-}
-
-void Form1::showCell(int horse, int cell) {
+    if (cell == game::kKeepCell) return;
     // A window never exposed (on a workspace out of sight) paints no frame, and the race needs the cells.
     finishStartUp();
-    const auto& elements = m_horses.at(static_cast<size_t>(horse));
-    elements[0]->setPicture(elements.at(static_cast<size_t>(cell))->picture());
+    runner->setPicture(elements.at(static_cast<size_t>(cell))->picture());
 }
 
-void Form1::setTimer(bool on) {
+void Form1::switchTimer(bool on) {
     if (on) m_timer1.start();
     else m_timer1.stop();
 }
 
-void Form1::addItem(game::Control list, game::TextView text) {
+void Form1::appendName(game::Control list, game::TextView name) {
     Q_ASSERT(list == game::Control::st_combo1);
-    m_stCombo1->appendName(fromGameText(text));
+    m_stCombo1->appendName(fromGameText(name));
 }
 
-void Form1::clearText(game::Control field) {
+void Form1::clearField(game::Control field) {
     if (field == game::Control::st_combo1) m_stCombo1->setEditText(QString());
     else m_stText1->clear();
 }
 
-void Form1::setFocus(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
+void Form1::focusField(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
 
-void Form1::minimize() { showMinimized(); }
+void Form1::minimizeWindow() { showMinimized(); }
 
 // At once: the timer stops before anything else can come, and from here on every event is ignored.
 void Form1::endProgram() {

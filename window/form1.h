@@ -89,15 +89,16 @@ private:
 
     // game::WindowOps: what the rules ask of the window.
     void setCaption(game::Control label, int index, game::TextView text) override;
-    void setEnabled(game::Control hotSpot, bool enabled) override;
-    void setVisible(game::Control panel, bool visible) override;
-    void moveRunner(int horse, int leftTwips) override;
-    void showCell(int horse, int cell) override;
-    void setTimer(bool on) override;
-    void addItem(game::Control list, game::TextView text) override;
-    void clearText(game::Control field) override;
-    void setFocus(game::Control field) override;
-    void minimize() override;
+    void announceWinner(int horse) override;
+    void showCredit(int credit) override;
+    void enableHotSpot(game::Control hotSpot, bool enabled) override;
+    void showPanel(game::Control panel, bool visible) override;
+    void placeRunner(int horse, int leftTwips, int cell) override;
+    void switchTimer(bool on) override;
+    void appendName(game::Control list, game::TextView name) override;
+    void clearField(game::Control field) override;
+    void focusField(game::Control field) override;
+    void minimizeWindow() override;
     void endProgram() override;
 
     CaptionLabel* label(game::Control label, int index) const;
