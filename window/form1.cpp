@@ -25,6 +25,7 @@
 #include "picture.h"
 #include "pictures.h"
 #include "twips.h"
+#include "wording.h"
 
 namespace {
 
@@ -344,12 +345,11 @@ void Form1::setCaption(game::Control which, int index, game::TextView text) {
 }
 
 void Form1::announceWinner(int horse) {
-    label(game::Control::Label1, 0)->setText(QCoreApplication::translate("Form1", "Победила %1 лошадь").arg(horse));
+    label(game::Control::Label1, 0)->setText(winnerLine(horse));
 }
 
 void Form1::showCredit(int credit) {
-    label(game::Control::st_label2, 0)
-        ->setText(QCoreApplication::translate("Form1", "Ваш кредит: %n долларов", nullptr, credit));
+    label(game::Control::st_label2, 0)->setText(creditLine(credit));
 }
 
 void Form1::enableHotSpot(game::Control hotSpot, bool enabled) { widget(hotSpot)->setEnabled(enabled); }

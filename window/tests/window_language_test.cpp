@@ -14,30 +14,32 @@
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "language.h"
+#include "wording.h"
 
 Q_DECLARE_METATYPE(Language)
 
 namespace {
 
+QString tooBig(QSize need, QSize have) {
+    return need.width() > have.width() || need.height() > have.height()
+               ? QStringLiteral("needs %1 × %2, has %3 × %4").arg(need.width()).arg(need.height()).arg(have.width()).arg(have.height())
+               : QString();
+}
+
+// A label wraps at blanks and shows whole lines only, so its wrapped text must fit its shown lines.
+QString labelOverflow(const QLabel* label) {
+    const QRect shown = label->contentsRect();
+    const QRect text = label->fontMetrics().boundingRect(QRect(shown.topLeft(), QSize(shown.width(), 10000)),
+                                                         int(label->alignment()) | Qt::TextWordWrap, label->text());
+    return tooBig(text.size(), shown.size());
+}
+
 // What the control needs beyond what it has to show its text whole; empty when the text fits.
-// A label wraps at blanks and shows whole lines only, so its wrapped text must fit its shown lines;
-// a button or an option button must be as large as the style asks for its caption; a panel's
+// A button or an option button must be as large as the style asks for its caption; a panel's
 // caption is set into its top border.
 QString overflow(const ControlRow& row, QWidget* control) {
-    const auto tooBig = [](QSize need, QSize have) {
-        return need.width() > have.width() || need.height() > have.height()
-                   ? QStringLiteral("needs %1 × %2, has %3 × %4")
-                         .arg(need.width()).arg(need.height()).arg(have.width()).arg(have.height())
-                   : QString();
-    };
     switch (row.kind) {
-    case ControlKind::Label: {
-        auto* label = static_cast<CaptionLabel*>(control);
-        const QRect shown = label->contentsRect();
-        const QRect text = label->fontMetrics().boundingRect(
-            QRect(shown.topLeft(), QSize(shown.width(), 10000)), int(label->alignment()) | Qt::TextWordWrap, label->text());
-        return tooBig(text.size(), shown.size());
-    }
+    case ControlKind::Label: return labelOverflow(static_cast<QLabel*>(control));
     case ControlKind::CommandButton:
     case ControlKind::OptionButton: return tooBig(control->sizeHint(), control->size());
     case ControlKind::Frame: {
@@ -108,7 +110,8 @@ void LanguageTest::everyTextFitsItsControl_data() {
     for (Language language : gameLanguages()) QTest::newRow(qPrintable(languageCode(language))) << language;
 }
 
-// At the embedded fonts and sizes, with every panel shown.
+// At the embedded fonts and sizes, with every panel shown: the captions the controls are made with,
+// then the lines the window words.
 void LanguageTest::everyTextFitsItsControl() {
     QFETCH(Language, language);
     Translations translations;
@@ -125,6 +128,18 @@ void LanguageTest::everyTextFitsItsControl() {
         ++checked;
     }
     QVERIFY(checked > 0);
+
+    // The lines the window words while the game runs, at every horse and at credits of each size.
+    auto* winner = driver.find<QLabel>("Label1");
+    auto* credit = driver.find<QLabel>("st_label2");
+    QList<std::pair<QLabel*, QString>> worded;
+    for (int horse = 1; horse <= 4; ++horse) worded.append({winner, winnerLine(horse)});
+    for (int amount : {0, 1, 2, 2000, 32767}) worded.append({credit, creditLine(amount)});
+    for (const auto& [label, line] : worded) {
+        label->setText(line);
+        const QString shortBy = labelOverflow(label);
+        if (!shortBy.isEmpty()) tooLong << QStringLiteral("%1 \"%2\": %3").arg(label->objectName(), line, shortBy);
+    }
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(u"; ")));
 }
 
