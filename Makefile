@@ -19,8 +19,13 @@ deps:
 	    $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# Warnings stop the build only where we develop and test: `make test` (and so CI) turns -Werror on,
+# `make run` leaves the build folder's choice as it is (off in a fresh one).
+WERROR ?=
+werror = $(if $(WERROR),-DIPPODROM_WERROR=$(WERROR))
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(werror)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -28,15 +33,16 @@ run: build
 
 # Every test: the whole build, then the rules again under AddressSanitizer and UBSan, and a whole
 # game played through the window (and the window's monkey test) under them too.
+test: WERROR = ON
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
 
 test-sanitize:
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_RULES_ONLY=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_RULES_ONLY=ON -DIPPODROM_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
-	cmake -S . -B $(SANITIZE_WINDOW_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_WINDOW_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON
 	cmake --build $(SANITIZE_WINDOW_BUILD) -j $(JOBS) --target window_game_test window_monkey_test
 	ctest --test-dir $(SANITIZE_WINDOW_BUILD) --output-on-failure -j $(JOBS) -R '^window_(game|monkey)_test$$'
 

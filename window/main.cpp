@@ -1,17 +1,30 @@
-// main.cpp: the game's executable: the application, the window, and the event loop.
+// main.cpp: the game's executable: the command line, the application, the window, and the event loop.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <optional>
+
+#include "command_line.h"
 #include "form1.h"
 #include "game_fonts.h"
 #include "language.h"
 #include "screen_density.h"
 
 int main(int argc, char* argv[]) {
+    // Read before the application exists: --help and --version need no display.
+    const QStringList arguments = commandLineArguments(argc, argv);
+    const CommandLineOutcome command = parseCommandLine(arguments);
+    if (command.exitStatus) {
+        printCommandLineMessage(command);
+        return *command.exitStatus;
+    }
+
     chooseScaleFactorRounding();
+    std::optional<DisplayFailureGuard> displayGuard(std::in_place, arguments);
     QApplication app(argc, argv);
+    displayGuard.reset();
     QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));
     registerGameFonts();
@@ -19,6 +32,7 @@ int main(int argc, char* argv[]) {
     translations.use(systemLanguage());
 
     Form1 form;
+    // command.options.fit (--fit) is for the window to fit the scene to the screen; it takes it here.
     QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
     form.showGame();
     return app.exec();

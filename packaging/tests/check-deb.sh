@@ -28,11 +28,15 @@ long=$(field Description | awk 'length > 80')
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is '$version'"
 
-# dpkg-shlibdeps worked the dependencies out from the binary: the C library and Qt's Widgets, at least.
+# dpkg-shlibdeps worked the dependencies out from the binary: the C library and Qt's Widgets, at least;
+# Qt's translations are named by hand, since no library of them is linked.
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
     echo "$depends" | tr ',' '\n' | grep -q "^ *$lib\( \|$\)" || fail "Depends lacks $lib: $depends"
 done
+
+# Native Wayland is recommended, not required: X11 and XWayland show the game without it.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
 # Exactly the game's files, under /usr.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | LC_ALL=C sort >"$out/found"
@@ -44,7 +48,21 @@ fi
 
 # The packaged binary is stripped: the debugging symbols stay in the build.
 dpkg-deb -x "$deb" "$out/root"
-file -b "$out/root/usr/bin/ippodrom" | grep -q ', stripped' || fail "the packaged binary is not stripped"
+binary=$out/root/usr/games/ippodrom
+file -b "$binary" | grep -q ', stripped' || fail "the packaged binary is not stripped"
+
+# Debian's hardening, as hardening-check reads it from the binary.
+readelf -h "$binary" | grep -q 'Type: *DYN' && readelf -d "$binary" | grep -q 'FLAGS_1.*PIE' ||
+    fail "the binary is not a position-independent executable"
+readelf -lW "$binary" | grep -q GNU_RELRO || fail "the binary has no read-only relocations (RELRO)"
+readelf -d "$binary" | grep -q -E 'BIND_NOW|FLAGS_1.* NOW' || fail "the binary does not bind now (BIND_NOW)"
+readelf --dyn-syms -W "$binary" >"$out/symbols"
+grep -q ' __stack_chk_fail' "$out/symbols" || fail "the binary has no stack protector"
+grep -q -E ' __[a-z0-9_]+_chk(@| |$)' "$out/symbols" || fail "the binary calls no fortified function (_FORTIFY_SOURCE)"
+
+# Debian's own judgement of the package: no error and no warning (the information tags are shown).
+lintian --fail-on error,warning --display-info "$deb" >"$out/lintian" 2>&1 || fail "lintian:"
+grep -v '^running with root privileges' "$out/lintian" >&2 || true
 
 [ "$failed" -eq 0 ] || exit 1
 echo "$(basename "$deb"): $(wc -l <"$out/found") files; Depends: $depends"

@@ -34,15 +34,39 @@ for icon in "$root"/share/icons/hicolor/*/apps/$id.png; do
     [ "$got" = "PNG ${size}x${size}" ] || fail "$dir icon is $got, not PNG ${size}x${size}"
 done
 
-# The pieces name each other: the desktop entry's icon and command, the metainfo's launchable.
+# The scalable icon is a square SVG picture.
+svg=$root/share/icons/hicolor/scalable/apps/$id.svg
+if [ -e "$svg" ]; then
+    got=$(python3 - "$svg" <<'PY' 2>&1 || true
+import sys
+import xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+box = root.get("viewBox", "").replace(",", " ").split()
+# Without a view box the picture's own width and height give its shape.
+side = [float(v) for v in box[2:]] if len(box) == 4 else \
+    [float(root.get(a, "0").rstrip("cmptxin%")) for a in ("width", "height")]
+if root.tag != "{http://www.w3.org/2000/svg}svg":
+    print("a", root.tag, "document")
+elif side[0] != side[1] or side[0] <= 0:
+    print("an SVG picture that is not square:", root.get("viewBox") or (root.get("width"), root.get("height")))
+else:
+    print("SVG")
+PY
+)
+    [ "$got" = SVG ] || fail "the scalable icon is not a square SVG picture: $got"
+fi
+
+# The pieces name each other: the desktop entry's icon and commands (its own and its actions'),
+# the metainfo's launchable.
+program=$(grep -E '^(bin|games)/ippodrom$' "$expected" || true)
 desktop=$root/share/applications/$id.desktop
 if [ -e "$desktop" ]; then
     icon=$(sed -n 's/^Icon=//p' "$desktop")
     [ -e "$root/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "Icon=$icon names no installed icon"
-    exec=$(sed -n 's/^Exec=//p' "$desktop" | cut -d' ' -f1)
-    if [ -n "$(grep '^bin/' "$expected" || true)" ]; then
-        [ -x "$root/bin/$exec" ] || fail "Exec=$exec names no installed program"
-    fi
+    for exec in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop"); do
+        [ -n "$program" ] || continue
+        [ "$exec" = "$(basename "$program")" ] && [ -x "$root/$program" ] || fail "Exec=$exec names no installed program"
+    done
 fi
 metainfo=$root/share/metainfo/$id.metainfo.xml
 if [ -e "$metainfo" ]; then
@@ -59,9 +83,16 @@ if [ -e "$man" ]; then
     lexgrog "$man" >/dev/null 2>&1 || fail "mandb cannot read the manual page's NAME line"
 fi
 
+# Debian's documents: the changelog reads as one, of the version installed.
+changelog=$root/share/doc/ippodrom/changelog.gz
+if [ -e "$changelog" ]; then
+    zcat "$changelog" >"$dest/changelog"
+    dpkg-parsechangelog -l "$dest/changelog" >"$dest/parsed" 2>&1 || fail "the changelog does not parse: $(cat "$dest/parsed")"
+fi
+
 # The installed binary must not lean on the build tree.
-binary=$root/bin/ippodrom
-if [ -e "$binary" ]; then
+binary=$root/$program
+if [ -n "$program" ] && [ -e "$binary" ]; then
     if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
         fail "the installed binary still searches the build folder for libraries"
     fi

@@ -1,8 +1,8 @@
 #!/bin/sh
 # first-frame.sh: installs a build into a scratch DESTDIR, starts the installed game on an X display of
+# its own and waits until the game's window shows a painted frame; the frame is kept as SCREENSHOT.
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# its own and waits until the game's window shows a painted frame; the frame is kept as SCREENSHOT.
 # Usage: first-frame.sh BUILD_DIR SCREENSHOT
 set -eu
 build=$1 shot=$2
@@ -11,32 +11,14 @@ minColours=64
 # The layout is 794 by 600 pixels; the window fills the screen.
 minWidth=794 minHeight=600
 
-dest=$(mktemp -d)
-game="" xvfb=""
-cleanup() {
-    [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$dest"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    for log in game xvfb; do
-        [ -s "$dest/$log.log" ] && { echo "--- $log output:" >&2; tail -n 30 "$dest/$log.log" >&2; }
-    done
-    exit 1
-}
-
-DESTDIR=$dest/root cmake --install "$build" --prefix /usr >"$dest/install.log" 2>&1 ||
-    { cat "$dest/install.log" >&2; fail "the install failed"; }
-binary=$dest/root/usr/bin/ippodrom
-[ -x "$binary" ] || fail "the install holds no usr/bin/ippodrom"
+. "$(dirname "$0")/installed-game.sh"
+installGame "$build"
 
 # Xvfb picks a free display and writes its number to fd 3, so parallel tests never collide.
 # -wr: a white root window, so the screen behind a black window is not black too.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3>"$dest/display" >"$dest/xvfb.log" 2>&1 &
 xvfb=$!
+started $xvfb
 i=0
 until [ -s "$dest/display" ]; do
     i=$((i + 1))
@@ -48,13 +30,16 @@ DISPLAY=:$(head -n 1 "$dest/display")
 export DISPLAY
 
 # The desktop session's bits the game would look for, quietly absent; the X platform whatever the
-# caller's environment says.
+# caller's environment says. The game starts as the menu entry's action "fit" starts it.
 mkdir -m 700 "$dest/runtime"
+command=$(menuCommand fit)
 start=$(date +%s%N)
+# shellcheck disable=SC2086
 env -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$dest/runtime" \
     DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb \
-    "$binary" >"$dest/game.log" 2>&1 &
+    $command >"$dest/game.log" 2>&1 &
 game=$!
+started $game
 
 # The game's own window: a viewable top-level window whose _NET_WM_PID is the game's process.
 gameWindow() {
@@ -71,7 +56,7 @@ last="no window of the game"
 deadline=$(($(date +%s) + 30))
 while :; do
     [ "$(date +%s)" -le "$deadline" ] || fail "no painted frame within 30 s: $last"
-    kill -0 "$game" 2>/dev/null || { game=""; fail "the game ended before it painted a frame"; }
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it painted a frame"
     sleep 0.2
     w=$(gameWindow) || continue
     width=$(xwininfo -id "$w" | sed -n 's/^ *Width: //p')
@@ -95,4 +80,4 @@ cp "$dest/frame.png" "$shot"
 wmClass=$(sed -n 's/^StartupWMClass=//p' "$dest/root/usr/share/applications/org.example.Ippodrom.desktop")
 xprop -id "$w" WM_CLASS | grep -q "\"$wmClass\"\$" ||
     fail "the window's class is not '$wmClass', as the menu entry says: $(xprop -id "$w" WM_CLASS)"
-echo "window $w, ${width}x$height, painted with $colours colours within $elapsed ms of the start; frame in $shot"
+echo "'$command': window $w, ${width}x$height, painted with $colours colours within $elapsed ms of the start; frame in $shot"

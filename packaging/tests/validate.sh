@@ -15,10 +15,14 @@ desktop)
     # desktop-file-validate prints warnings and hints but exits 0 for them.
     desktop-file-validate "$file" >"$out" 2>&1 || status=$? ;;
 metainfo)
-    # --strict turns warnings and infos into a failure; pedantic remarks (the capitals in a
-    # reverse-DNS id) stay remarks.
-    appstreamcli validate --no-net --strict "$file" >"$out" 2>&1 || status=$?
-    grep -v -e '^$' -e '^✔ Validation was successful' "$out" >"$out.rest" || true
+    # Every remark counts, down to the pedantic ones, but for two shown to be false:
+    # cid-contains-uppercase-letter: the id is the game's id everywhere (menu entry, icon, the app id
+    #   Wayland shows), and a new one would leave every desktop's remembered entry behind;
+    # unknown-tag developer: AppStream 1.0's tag, which Debian 12's AppStream 0.16 does not know yet
+    #   (its developer_name stands beside it for 0.16).
+    appstreamcli validate --pedantic --no-net "$file" >"$out" 2>&1 || status=$?
+    grep -v -e '^$' -e '^✔ Validation was successful' -e '^P: [^ ]*: cid-contains-uppercase-letter ' \
+        -e '^I: [^ ]*: unknown-tag developer$' "$out" >"$out.rest" || true
     mv "$out.rest" "$out" ;;
 manpage)
     # groff's warnings, all of them, on a run that formats and discards the page (-k: the page is UTF-8).
