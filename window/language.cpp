@@ -60,15 +60,25 @@ Language languageFor(const QStringList& uiLanguages, const QString& messagesLoca
     return Language::Russian;
 }
 
-Language systemLanguage() { return languageFor(QLocale::system().uiLanguages(), messagesLocale()); }
+Language systemLanguage() {
+    return languageFor(QLocale::system().uiLanguages(), messagesLocale());
+}
 
-std::span<const Language> gameLanguages() { return kLanguages; }
+std::span<const Language> gameLanguages() {
+    return kLanguages;
+}
 
-Language gameLanguage() { return g_gameLanguage; }
+Language gameLanguage() {
+    return g_gameLanguage;
+}
 
-QLocale::Language qtLanguage(Language language) { return spoken(language).locale; }
+QLocale::Language qtLanguage(Language language) {
+    return spoken(language).locale;
+}
 
-QString languageCode(Language language) { return QString::fromLatin1(spoken(language).code); }
+QString languageCode(Language language) {
+    return QString::fromLatin1(spoken(language).code);
+}
 
 bool Translations::use(Language language) {
     QCoreApplication::removeTranslator(&m_game);

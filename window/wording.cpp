@@ -5,7 +5,11 @@
 
 #include <QCoreApplication>
 
-QString winnerLine(int horse) { return QCoreApplication::translate("Form1", "Победила %1 лошадь").arg(horse); }
+QString winnerLine(int horse) {
+    return QCoreApplication::translate("Form1", "Победила %1 лошадь").arg(horse);
+}
 
 // The Russian line keeps one form for every number, as the game has always written it.
-QString creditLine(int credit) { return QCoreApplication::translate("Form1", "Ваш кредит: %n долларов", nullptr, credit); }
+QString creditLine(int credit) {
+    return QCoreApplication::translate("Form1", "Ваш кредит: %n долларов", nullptr, credit);
+}

@@ -1,4 +1,4 @@
-// window_language_test.cpp: the choice of language, every text whole in its control, and Qt's own texts in the game's language.
+// window_language_test.cpp: the choice of language, every text whole in its control, Qt's texts in the language.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QComboBox>
@@ -21,9 +21,12 @@ Q_DECLARE_METATYPE(Language)
 namespace {
 
 QString tooBig(QSize need, QSize have) {
-    return need.width() > have.width() || need.height() > have.height()
-               ? QStringLiteral("needs %1 × %2, has %3 × %4").arg(need.width()).arg(need.height()).arg(have.width()).arg(have.height())
-               : QString();
+    if (need.width() <= have.width() && need.height() <= have.height()) return QString();
+    return QStringLiteral("needs %1 × %2, has %3 × %4")
+        .arg(need.width())
+        .arg(need.height())
+        .arg(have.width())
+        .arg(have.height());
 }
 
 // A label wraps at blanks and shows whole lines only, so its wrapped text must fit its shown lines.
@@ -83,7 +86,8 @@ void LanguageTest::languageFromTheLocale_data() {
     const QStringList english{"en-US", "en-Latn-US", "en"};
     const QStringList russian{"ru-RU", "ru-Cyrl-RU", "ru"};
     QTest::newRow("LANG=en_US.UTF-8") << english << "en_US.UTF-8" << Language::English;
-    QTest::newRow("LANG=en_GB, no bare en in the list") << QStringList{"en-GB", "en-Latn-GB"} << "en_GB.UTF-8" << Language::English;
+    QTest::newRow("LANG=en_GB, no bare en in the list")
+        << QStringList{"en-GB", "en-Latn-GB"} << "en_GB.UTF-8" << Language::English;
     QTest::newRow("LANG=ru_RU.UTF-8") << russian << "ru_RU.UTF-8" << Language::Russian;
     QTest::newRow("LANG=C") << QStringList{"C"} << "C" << Language::Russian;
     QTest::newRow("LANG=POSIX") << QStringList{"C"} << "POSIX" << Language::Russian;
@@ -93,8 +97,8 @@ void LanguageTest::languageFromTheLocale_data() {
         << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << "de_DE.UTF-8" << Language::English;
     QTest::newRow("LANGUAGE=ru:en over LANG=en_US")
         << QStringList{"ru", "ru-Cyrl-RU", "ru-RU", "en", "en-Latn-US", "en-US"} << "en_US.UTF-8" << Language::Russian;
-    QTest::newRow("LANGUAGE=en is ignored under LANG=C.UTF-8") << QStringList{"en", "en-Latn-US", "en-US"} << "C.UTF-8"
-                                                               << Language::Russian;
+    QTest::newRow("LANGUAGE=en is ignored under LANG=C.UTF-8")
+        << QStringList{"en", "en-Latn-US", "en-US"} << "C.UTF-8" << Language::Russian;
     QTest::newRow("LC_MESSAGES=en_US.UTF-8 under LANG=ru_RU") << english << "en_US.UTF-8" << Language::English;
 }
 
@@ -124,7 +128,8 @@ void LanguageTest::everyTextFitsItsControl() {
         if (QByteArrayView(row.text).isEmpty()) continue;
         const QString shortBy = overflow(row, driver.find(QString::fromUtf8(row.name)));
         if (!shortBy.isEmpty())
-            tooLong << QStringLiteral("%1 \"%2\": %3").arg(row.name, QCoreApplication::translate("Form1", row.text), shortBy);
+            tooLong << QStringLiteral("%1 \"%2\": %3")
+                           .arg(row.name, QCoreApplication::translate("Form1", row.text), shortBy);
         ++checked;
     }
     QVERIFY(checked > 0);
