@@ -114,5 +114,29 @@ How to play:
         <source>Ипподром</source>
         <translation>Hippodrome</translation>
     </message>
+    <message>
+        <source>показывает правила игры, а если они показаны, убирает их</source>
+        <translation>shows the rules of the game, or hides them when they are shown</translation>
+    </message>
+    <message>
+        <source>регистрирует игрока (до первого забега)</source>
+        <translation>registers a player (until the first race)</translation>
+    </message>
+    <message>
+        <source>начинает забег</source>
+        <translation>starts the race</translation>
+    </message>
+    <message>
+        <source>открывает ставки (между забегами)</source>
+        <translation>opens the bets (between races)</translation>
+    </message>
+    <message>
+        <source>сворачивает окно</source>
+        <translation>minimizes the window</translation>
+    </message>
+    <message>
+        <source>завершает игру</source>
+        <translation>ends the game</translation>
+    </message>
 </context>
 </TS>

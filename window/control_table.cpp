@@ -29,7 +29,7 @@ constexpr const char* kRules = QT_TRANSLATE_NOOP("Form1",
 const std::array kControls = {
     // The information panel: rules, the maker's site and the credits. Only its background is clickable.
     ControlRow{.name = "Frame1", .kind = Frame, .container = nullptr, .left = 3120, .top = 2160, .width = 5800, .height = 5650,
-     .background = MediumBlue, .visible = false, .tabIndex = 27, .event = ControlEvent::Click, .handler = &Form1::Frame1_Click},
+     .background = MediumBlue, .visible = false, .tabIndex = 27, .handler = &Form1::Frame1_Click},
     ControlRow{.name = "Image9", .kind = Image, .container = "Frame1", .left = 2040, .top = 120, .width = 2265, .height = 660,
      .picture = "title"},
     ControlRow{.name = "ima", .kind = Image, .container = "Frame1", .left = 360, .top = 3960, .width = 5040, .height = 525,
@@ -70,9 +70,9 @@ const std::array kControls = {
     ControlRow{.name = "st_frame", .kind = Frame, .container = nullptr, .left = 3600, .top = 2880, .width = 4100, .height = 4335,
      .text = QT_TRANSLATE_NOOP("Form1", "Сделать ставки"), .foreground = WindowText, .background = DarkGrey, .visible = false, .tabIndex = 5},
     ControlRow{.name = "st_Command2", .kind = CommandButton, .container = "st_frame", .left = 240, .top = 3600, .width = 1695, .height = 495,
-     .text = QT_TRANSLATE_NOOP("Form1", "Отменить"), .tabIndex = 17, .event = ControlEvent::Click, .handler = &Form1::st_Command2_Click},
+     .text = QT_TRANSLATE_NOOP("Form1", "Отменить"), .tabIndex = 17, .handler = &Form1::st_Command2_Click},
     ControlRow{.name = "st_command1", .kind = CommandButton, .container = "st_frame", .left = 2160, .top = 3600, .width = 1695, .height = 495,
-     .text = QT_TRANSLATE_NOOP("Form1", "Ok"), .tabIndex = 16, .event = ControlEvent::Click, .handler = &Form1::st_command1_Click},
+     .text = QT_TRANSLATE_NOOP("Form1", "Ok"), .tabIndex = 16, .handler = &Form1::st_command1_Click},
     ControlRow{.name = "st_text1", .kind = TextBox, .container = "st_frame", .left = 1440, .top = 1560, .width = 2415, .height = 285,
      .background = LightGrey, .tabIndex = 11},
     ControlRow{.name = "st_f2", .kind = Frame, .container = "st_frame", .left = 240, .top = 1920, .width = 3615, .height = 1455,
@@ -86,7 +86,7 @@ const std::array kControls = {
     ControlRow{.name = "st_option1(1)", .kind = OptionButton, .container = "st_f2", .left = 240, .top = 240, .width = 1335, .height = 495,
      .text = QT_TRANSLATE_NOOP("Form1", "Лошадь1"), .foreground = WindowText, .background = DarkGrey, .tabIndex = 12},
     ControlRow{.name = "st_combo1", .kind = ComboBox, .container = "st_frame", .left = 1920, .top = 480, .width = 1935, .height = 315,
-     .background = LightGrey, .tabIndex = 7, .event = ControlEvent::Click, .handler = &Form1::st_combo1_Click},
+     .background = LightGrey, .tabIndex = 7, .handler = &Form1::st_combo1_Click},
     ControlRow{.name = "st_label3", .kind = Label, .container = "st_frame", .left = 240, .top = 1560, .width = 1215, .height = 255,
      .text = QT_TRANSLATE_NOOP("Form1", "Ваша ставка:"), .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 10},
     ControlRow{.name = "st_label2", .kind = Label, .container = "st_frame", .left = 240, .top = 1080, .width = 3615, .height = 255,
@@ -98,16 +98,14 @@ const std::array kControls = {
     ControlRow{.name = "reg_frame", .kind = Frame, .container = nullptr, .left = 3840, .top = 2880, .width = 3855, .height = 4335,
      .text = QT_TRANSLATE_NOOP("Form1", "Регистрация"), .foreground = WindowText, .background = DarkGrey, .visible = false, .tabIndex = 0},
     ControlRow{.name = "reg_command2", .kind = CommandButton, .container = "reg_frame", .left = 2040, .top = 3600, .width = 1575, .height = 495,
-     .text = QT_TRANSLATE_NOOP("Form1", "Ok"), .tabIndex = 4, .event = ControlEvent::Click, .handler = &Form1::reg_command2_Click},
+     .text = QT_TRANSLATE_NOOP("Form1", "Ok"), .tabIndex = 4, .handler = &Form1::reg_command2_Click},
     ControlRow{.name = "reg_text1", .kind = TextBox, .container = "reg_frame", .left = 1800, .top = 720, .width = 1935, .height = 285,
      .background = LightGrey, .tabIndex = 3},
     ControlRow{.name = "reg_command1", .kind = CommandButton, .container = "reg_frame", .left = 240, .top = 3600, .width = 1575, .height = 495,
-     .text = QT_TRANSLATE_NOOP("Form1", "Отменить"), .tabIndex = 2, .event = ControlEvent::Click, .handler = &Form1::reg_command1_Click},
+     .text = QT_TRANSLATE_NOOP("Form1", "Отменить"), .tabIndex = 2, .handler = &Form1::reg_command1_Click},
     ControlRow{.name = "reg_label1", .kind = Label, .container = "reg_frame", .left = 240, .top = 720, .width = 1455, .height = 255,
      .text = QT_TRANSLATE_NOOP("Form1", "Введите ваше имя:"), .foreground = CoralRed, .background = DarkGrey, .opaque = true, .tabIndex = 1},
 
-    ControlRow{.name = "Timer1", .kind = Timer, .container = nullptr, .left = 0, .top = 0, .width = 0, .height = 0,
-     .event = ControlEvent::Timer, .handler = &Form1::Timer1_Timer},
     // The winner line, on the green strip below the track.
     ControlRow{.name = "Label1", .kind = Label, .container = nullptr, .left = 4560, .top = 8520, .width = 3135, .height = 375,
      .foreground = RoyalBlue, .font = TextFont::Winner, .tabIndex = 32},
@@ -155,11 +153,11 @@ const std::array kControls = {
     ControlRow{.name = "horse1(5)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1260, .height = 1050,
      .picture = "horse1_5", .visible = false},
     ControlRow{.name = "i_inf(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 120, .top = 120, .width = 495, .height = 465,
-     .toolTip = QT_TRANSLATE_NOOP("Form1", " Информация "), .event = ControlEvent::Click, .handler = &Form1::i_inf_Click},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Информация ")},
     ControlRow{.name = "Minimize(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 10800, .top = 0, .width = 510, .height = 585,
-     .toolTip = QT_TRANSLATE_NOOP("Form1", " Свернуть "), .event = ControlEvent::Click, .handler = &Form1::Minimize_Click},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Свернуть ")},
     ControlRow{.name = "i_close(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 11400, .top = 0, .width = 510, .height = 585,
-     .toolTip = QT_TRANSLATE_NOOP("Form1", " Выход "), .event = ControlEvent::MouseUp, .handler = &Form1::i_close_MouseUp},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Выход ")},
     ControlRow{.name = "horse1(4)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1275, .height = 1065,
      .picture = "horse1_4", .visible = false},
     ControlRow{.name = "horse1(3)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1245, .height = 1005,
@@ -167,11 +165,11 @@ const std::array kControls = {
     ControlRow{.name = "horse1(2)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1260, .height = 1050,
      .picture = "horse1_2", .visible = false},
     ControlRow{.name = "reg_i(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 1080, .top = 0, .width = 2040, .height = 540,
-     .toolTip = QT_TRANSLATE_NOOP("Form1", " Регистрация "), .event = ControlEvent::MouseUp, .handler = &Form1::reg_i_MouseUp},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Регистрация ")},
     ControlRow{.name = "Run1", .kind = ControlKind::HotSpot, .container = nullptr, .left = 3360, .top = 0, .width = 3975, .height = 495,
-     .toolTip = QT_TRANSLATE_NOOP("Form1", " Старт "), .event = ControlEvent::Click, .handler = &Form1::Run1_Click},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Старт ")},
     ControlRow{.name = "Stavka(0)", .kind = ControlKind::HotSpot, .container = nullptr, .left = 7560, .top = 0, .width = 2640, .height = 540,
-     .toolTip = QT_TRANSLATE_NOOP("Form1", " Сделать ставки "), .event = ControlEvent::MouseUp, .handler = &Form1::Stavka_MouseUp},
+     .toolTip = QT_TRANSLATE_NOOP("Form1", " Сделать ставки ")},
     ControlRow{.name = "horse1(0)", .kind = ControlKind::Image, .container = nullptr, .left = 120, .top = 3720, .width = 1245, .height = 1020,
      .picture = "horse1_0"},
 };
@@ -204,8 +202,7 @@ bool isWindowedControl(ControlKind kind) {
     case ControlKind::OptionButton: return true;
     case ControlKind::Label:
     case ControlKind::Image:
-    case ControlKind::HotSpot:
-    case ControlKind::Timer: return false;
+    case ControlKind::HotSpot: return false;
     }
     return false;
 }

@@ -9,14 +9,12 @@
 
 class Form1;
 
-enum class ControlKind { Frame, Label, Image, HotSpot, CommandButton, TextBox, ComboBox, OptionButton, Timer };
+enum class ControlKind { Frame, Label, Image, HotSpot, CommandButton, TextBox, ComboBox, OptionButton };
 
 // The colours of the window, named as the game's designer named them.
 enum class Colour { Default, Black, LightGrey, DarkGrey, MediumBlue, CoralRed, RoyalBlue, WindowText };
 
 enum class TextFont { Default, Rules, Winner };
-
-enum class ControlEvent { None, Click, MouseUp, Timer };
 
 struct ControlRow {
     const char* name;             // objectName, exactly as the game names it: "Label2(0)", "Run1"
@@ -33,11 +31,11 @@ struct ControlRow {
     TextFont font = TextFont::Default;
     bool visible = true;
     int tabIndex = -1;            // keyboard order; -1 for controls that have none
-    ControlEvent event = ControlEvent::None;
+    // The event of a panel, a button or the name list: Click. A hot spot's event is its command's.
     void (Form1::*handler)() = nullptr;
 };
 
-// The 67 controls. Where two controls of one container overlap, the one earlier here lies in front.
+// The 66 controls; the timer, which the player never sees, is the window's own. Where two controls of one container overlap, the one earlier here lies in front.
 std::span<const ControlRow> controlTable();
 
 QColor colourValue(Colour colour);

@@ -5,10 +5,24 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 HotSpot::HotSpot(const QString& toolTip, QWidget* parent) : QWidget(parent) {
     setToolTip(toolTip);
     setAccessibleName(toolTip.trimmed());
+}
+
+void HotSpot::pressByAssistant() {
+    if (isEnabled()) emit pressedByAssistant();
+}
+
+// A disabled hot spot is as if it were not there: Qt would still show its tooltip.
+bool HotSpot::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !isEnabled()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void HotSpot::mousePressEvent(QMouseEvent* event) {
@@ -33,8 +47,12 @@ void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
-// A hot spot disabled while a button is down must not raise that button's release later.
 void HotSpot::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) m_pressed = {};
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        // A hot spot disabled while a button is down must not raise that button's release later,
+        // and the tooltip it was showing goes with it.
+        m_pressed = {};
+        if (QToolTip::isVisible() && QToolTip::text() == toolTip()) QToolTip::hideText();
+    }
     QWidget::changeEvent(event);
 }

@@ -8,6 +8,8 @@
 
 Panel::Panel(const QString& borderCaption, QWidget* parent) : QFrame(parent), m_borderCaption(borderCaption) {
     setAutoFillBackground(true);
+    // A screen reader names the panel that comes or goes by the caption the player sees.
+    setAccessibleName(borderCaption);
 }
 
 void Panel::stopClicksOnChildren() {

@@ -106,10 +106,10 @@ void ControlsTest::controlsAsLaidOut_data() {
     row("st_f2", "Panel", "st_frame", QRect(16, 128, 241, 97), QStringLiteral(""), true);
     row("st_command1", "QPushButton", "st_frame", QRect(144, 240, 113, 33), QStringLiteral("Ok"), true);
     row("st_Command2", "QPushButton", "st_frame", QRect(16, 240, 113, 33), QStringLiteral("Отменить"), true);
-    row("st_option1(1)", "QRadioButton", "st_f2", QRect(16, 16, 89, 33), QStringLiteral("Лошадь1"), true);
-    row("st_option1(2)", "QRadioButton", "st_f2", QRect(16, 56, 97, 33), QStringLiteral("Лошадь2"), true);
-    row("st_option1(3)", "QRadioButton", "st_f2", QRect(136, 16, 81, 33), QStringLiteral("Лошадь3"), true);
-    row("st_option1(4)", "QRadioButton", "st_f2", QRect(136, 56, 81, 33), QStringLiteral("Лошадь4"), true);
+    row("st_option1(1)", "OptionButton", "st_f2", QRect(16, 16, 89, 33), QStringLiteral("Лошадь1"), true);
+    row("st_option1(2)", "OptionButton", "st_f2", QRect(16, 56, 97, 33), QStringLiteral("Лошадь2"), true);
+    row("st_option1(3)", "OptionButton", "st_f2", QRect(136, 16, 81, 33), QStringLiteral("Лошадь3"), true);
+    row("st_option1(4)", "OptionButton", "st_f2", QRect(136, 56, 81, 33), QStringLiteral("Лошадь4"), true);
     row("reg_frame", "Panel", "", QRect(256, 192, 257, 289), QStringLiteral(""), false);
     row("reg_label1", "CaptionLabel", "reg_frame", QRect(16, 48, 97, 17), QStringLiteral("Введите ваше имя:"), true);
     row("reg_text1", "QLineEdit", "reg_frame", QRect(120, 48, 129, 19), QStringLiteral(""), true);

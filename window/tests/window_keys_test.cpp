@@ -26,6 +26,8 @@ private slots:
     void arrowKeysChooseFromTheList();
     void enterInOpenListPicksTheEntry();
     void registrationLeavesTheListFieldAlone();
+    void focusedControlShowsIt_data();
+    void focusedControlShowsIt();
 };
 
 void KeysTest::enterInRegistration_data() {
@@ -220,6 +222,34 @@ void KeysTest::registrationLeavesTheListFieldAlone() {
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(list->currentText(), QStringLiteral("кто-то"));
     QCOMPARE(driver.state().cur, 0);
+}
+
+void KeysTest::focusedControlShowsIt_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"reg_command1", "reg_text1", "reg_command2", "st_combo1", "st_text1", "st_option1(1)",
+                             "st_option1(4)", "st_command1", "st_Command2"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+// The flat boxes and the list show no frame of their own, and a text cursor blinks: a frame in the
+// focus colour lies round whatever has the focus, on the screen, and goes with the focus.
+void KeysTest::focusedControlShowsIt() {
+    QFETCH(QString, control);
+    FormDriver driver;
+    const bool registration = control.startsWith(u"reg");
+    driver.click(registration ? "reg_i(0)" : "Stavka(0)");
+    QWidget* target = driver.find(control);
+    target->setFocus(Qt::TabFocusReason);
+    const QImage shot = driver.form().grab().toImage();
+    const QRect box(target->mapTo(&driver.form(), QPoint()), target->size());
+    const QColor amber(255, 214, 10);
+    for (QPoint outside : {QPoint(box.left() - 1, box.center().y()), QPoint(box.right() + 1, box.center().y()),
+                           QPoint(box.center().x(), box.top() - 1), QPoint(box.center().x(), box.bottom() + 1)})
+        QCOMPARE(shot.pixelColor(outside), amber);
+    // Hidden with its panel, the control has lost the focus and the frame is gone.
+    driver.click(registration ? "reg_command1" : "st_Command2");
+    const QImage after = driver.form().grab().toImage();
+    QVERIFY(after.pixelColor(box.left() - 1, box.center().y()) != amber);
 }
 
 QTEST_MAIN(KeysTest)

@@ -17,6 +17,7 @@ namespace {
 struct Texts {
     Language language;
     QString title, registerTip, startTip, stakesTip;
+    QString registerDoes, startDoes, stakesDoes;  // what a screen reader says each hot spot does
     QString enterName, ok, cancel, chooseName, yourBet;
     QStringList horses;
     QString credit2000, credit1, winner;  // winner: %1 is the horse
@@ -27,6 +28,9 @@ const Texts kRussian{Language::Russian,
                      " Регистрация ",
                      " Старт ",
                      " Сделать ставки ",
+                     "регистрирует игрока (до первого забега)",
+                     "начинает забег",
+                     "открывает ставки (между забегами)",
                      "Введите ваше имя:",
                      "Ok",
                      "Отменить",
@@ -42,6 +46,9 @@ const Texts kEnglish{Language::English,
                      " Registration ",
                      " Start ",
                      " Place bets ",
+                     "registers a player (until the first race)",
+                     "starts the race",
+                     "opens the bets (between races)",
                      "Enter your name:",
                      "OK",
                      "Cancel",
@@ -91,11 +98,18 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
     const Texts& t = *m_texts;
     FormDriver driver(3);
     QCOMPARE(driver.form().windowTitle(), t.title);
-    const QList<std::pair<QString, QString>> toolTips = {
-        {"reg_i(0)", t.registerTip}, {"Run1", t.startTip}, {"Stavka(0)", t.stakesTip}};
-    for (const auto& [hotSpot, tip] : toolTips) {
-        QCOMPARE(driver.find(hotSpot)->toolTip(), tip);
-        QCOMPARE(driver.find(hotSpot)->accessibleName(), tip.trimmed());
+    struct HotSpotTexts {
+        const char* name;
+        QString toolTip, does;
+    };
+    const HotSpotTexts hotSpots[] = {{"reg_i(0)", t.registerTip, t.registerDoes},
+                                     {"Run1", t.startTip, t.startDoes},
+                                     {"Stavka(0)", t.stakesTip, t.stakesDoes}};
+    for (const auto& [name, toolTip, does] : hotSpots) {
+        QWidget* hotSpot = driver.find(name);
+        QCOMPARE(hotSpot->toolTip(), toolTip);
+        QCOMPARE(hotSpot->accessibleName(), toolTip.trimmed());
+        QCOMPARE(hotSpot->accessibleDescription(), does);
     }
 
     // The toolbar's words are in the background picture, the game's name in the title picture.

@@ -104,7 +104,8 @@ public:
         if (kind < 35) return tick();
         if (kind < 70) return click();
         if (kind < 82) return typeText();
-        if (kind < 96) return key();
+        if (kind < 95) return key();
+        if (kind < 97) return stakeAsAPlayerWould();
         return restore();
     }
 
@@ -169,12 +170,29 @@ private:
     QString key() {
         static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Tab,
                                        Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
-                                       Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4, Qt::Key_Home};
+                                       Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_F4, Qt::Key_Home,
+                                       Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F5};
         const Qt::Key key = keys[below(static_cast<int>(std::size(keys)))];
+        if (key == Qt::Key_F5 && m_registering) return QStringLiteral("no start while registering");
         QWidget* target = m_driver.focused();
         if (!target) return QStringLiteral("no focus for key %1").arg(key);
         QTest::keyClick(target, key, below(8) == 0 ? Qt::AltModifier : Qt::NoModifier);
         return QStringLiteral("key %1 on %2").arg(key).arg(target->objectName());
+    }
+
+    // Ok refuses a stake while the list's field shows another name than the chosen player's, which
+    // random typing makes likely: now and then the monkey stakes the way a player does.
+    QString stakeAsAPlayerWould() {
+        auto* list = m_driver.find<QComboBox>("st_combo1");
+        if (!list->isVisible() || list->count() == 0 || !list->isActiveWindow()) return QStringLiteral("no stake: no list in sight");
+        list->setFocus();
+        QTest::keyClick(list, below(2) ? Qt::Key_Down : Qt::Key_Up);
+        m_driver.find("st_text1")->setFocus();
+        QTest::keySequence(m_driver.focused(), QKeySequence::SelectAll);
+        m_driver.type(QString::number(1 + below(600)));
+        m_driver.click(QStringLiteral("st_option1(%1)").arg(1 + below(game::kHorses)));
+        m_driver.click(QStringLiteral("st_command1"));
+        return QStringLiteral("a stake as a player makes it");
     }
 
     // Back from the taskbar after a minimise, or out of an open list's popup.

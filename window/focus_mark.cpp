@@ -1,0 +1,66 @@
+// focus_mark.cpp: following the focus, and the frame's look.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "focus_mark.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kMargin = 2;  // the frame lies just outside the control, two pixels wide
+const QColor kMarkColour(255, 214, 10);  // amber: clear on the light fields and the dark panels
+
+}  // namespace
+
+FocusMark::FocusMark(QWidget* window) : QWidget(window), m_window(window) {
+    setObjectName(QStringLiteral("focusMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+}
+
+void FocusMark::follow(QWidget* focused) {
+    if (m_target) m_target->removeEventFilter(this);
+    m_target = focused && focused != m_window && m_window->isAncestorOf(focused) ? focused : nullptr;
+    if (!m_target) {
+        hide();
+        return;
+    }
+    m_target->installEventFilter(this);
+    if (parentWidget() != m_target->parentWidget()) setParent(m_target->parentWidget());
+    place();
+}
+
+void FocusMark::place() {
+    if (!m_target || !m_target->isVisible()) {
+        hide();
+        return;
+    }
+    setGeometry(m_target->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    show();
+    raise();
+}
+
+bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_target) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide: place(); break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+void FocusMark::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QPen pen(kMarkColour, kMargin);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(kMargin / 2.0, kMargin / 2.0, -kMargin / 2.0, -kMargin / 2.0));
+}

@@ -1,0 +1,27 @@
+// focus_mark.h: a frame drawn round the control that has the keyboard focus, so it always shows.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// The game's boxes and list are flat, their text cursor blinks, and the style's own focus marks on
+// the buttons and option marks are faint on the panels' dark grey: this frame follows the focus
+// through the window and stands out on every background. It takes no mouse and no focus.
+class FocusMark : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusMark(QWidget* window);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void follow(QWidget* focused);
+    void place();
+
+    QWidget* m_window;
+    QPointer<QWidget> m_target;
+};

@@ -1,0 +1,232 @@
+// window_commands_test.cpp: the toolbar's commands from the keyboard and the accessibility interface.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "form_driver.h"
+#include "game_fonts.h"
+
+namespace {
+
+// A key as the player presses it: to whatever has the focus, the window itself if nothing inside does.
+void press(FormDriver& driver, QKeyCombination key) {
+    QWidget* target = driver.focused() ? driver.focused() : &driver.form();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+// The press action of a hot spot as a screen reader calls it.
+void pressByAssistant(FormDriver& driver, const QString& hotSpot) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(driver.find(hotSpot));
+    QVERIFY(face && face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void raceToEnd(FormDriver& driver) {
+    QVERIFY(driver.runRaceToEnd() > 20);
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerGameFonts(); }
+
+    void wholeGameByKeyboard();
+    void disabledCommandDoesNothing_data();
+    void disabledCommandDoesNothing();
+    void f1TogglesTheInformationPanel();
+    void windowKeys();
+    void keysLeaveTypingAlone_data();
+    void keysLeaveTypingAlone();
+    void hotSpotsAsPushButtons();
+};
+
+// Two players register, one stakes with the arrows and Tab, F5 starts, the race is settled.
+void CommandsTest::wholeGameByKeyboard() {
+    FormDriver driver(3);
+    press(driver, Qt::Key_F2);
+    QCOMPARE(driver.focused(), driver.find("reg_text1"));
+    driver.type(QStringLiteral("Анна"));
+    press(driver, Qt::Key_Return);
+    press(driver, Qt::Key_F2);
+    QCOMPARE(driver.focused(), driver.find("reg_text1"));
+    QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
+    driver.type(QStringLiteral("Борис"));
+    press(driver, Qt::Key_Return);
+    QCOMPARE(driver.state().nplayers, 2);
+    QVERIFY(!driver.find("reg_frame")->isVisible());
+
+    press(driver, Qt::Key_F3);
+    QVERIFY(driver.find("st_frame")->isVisible());
+    QCOMPARE(driver.focused(), driver.find("st_combo1"));
+    press(driver, Qt::Key_Down);
+    press(driver, Qt::Key_Down);
+    QCOMPARE(driver.state().cur, 2);  // a real choice: Борис, with his credit line
+    QCOMPARE(driver.caption("st_label2"), QStringLiteral("Ваш кредит: 2000 долларов"));
+    press(driver, Qt::Key_Tab);
+    QCOMPARE(driver.focused(), driver.find("st_text1"));
+    driver.type(QStringLiteral("300"));
+    press(driver, Qt::Key_Tab);
+    QCOMPARE(driver.focused(), driver.find("st_option1(1)"));
+    press(driver, Qt::Key_Space);
+    press(driver, Qt::Key_Down);  // from Лошадь1 down to Лошадь2, which the arrow chooses
+    QVERIFY(driver.find<QRadioButton>("st_option1(2)")->isChecked());
+    QVERIFY(!driver.find<QRadioButton>("st_option1(1)")->isChecked());
+    press(driver, Qt::Key_Tab);
+    QCOMPARE(driver.focused(), driver.find("st_command1"));
+    press(driver, Qt::Key_Return);
+    QCOMPARE(driver.state().players[2].credit, 1700);
+    QCOMPARE(driver.state().players[2].stake[2], 300);
+    QCOMPARE(driver.caption("Label2(1)"), QStringLiteral("Борис (2)"));
+    QVERIFY(!driver.find("st_frame")->isVisible());
+
+    press(driver, Qt::Key_F5);
+    QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    raceToEnd(driver);
+    const int winner = driver.state().winner;
+    QCOMPARE(driver.caption("Label1"), QStringLiteral("Победила %1 лошадь").arg(winner));
+    QCOMPARE(driver.state().players[2].credit, winner == 2 ? 2600 : 1700);
+}
+
+void CommandsTest::disabledCommandDoesNothing_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("raceRunning");
+    QTest::addColumn<QString>("hotSpot");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("panel");
+    // Stakes are closed during a race; registration from the first start on, also between races.
+    QTest::newRow("F3 during a race") << true << true << "Stavka(0)" << int(Qt::Key_F3) << "st_frame";
+    QTest::newRow("F2 during the first race") << true << true << "reg_i(0)" << int(Qt::Key_F2) << "reg_frame";
+    QTest::newRow("F2 after the first race") << true << false << "reg_i(0)" << int(Qt::Key_F2) << "reg_frame";
+    QTest::newRow("pressed stakes during a race") << false << true << "Stavka(0)" << 0 << "st_frame";
+    QTest::newRow("pressed registration after the first race") << false << false << "reg_i(0)" << 0 << "reg_frame";
+}
+
+void CommandsTest::disabledCommandDoesNothing() {
+    QFETCH(bool, byKey);
+    QFETCH(bool, raceRunning);
+    QFETCH(QString, hotSpot);
+    QFETCH(int, key);
+    QFETCH(QString, panel);
+    FormDriver driver;
+    driver.registerPlayer(QStringLiteral("Анна"));
+    press(driver, Qt::Key_F5);
+    if (!raceRunning) raceToEnd(driver);
+    const QString winnerLine = driver.caption("Label1");
+    if (byKey) press(driver, Qt::Key(key));
+    else pressByAssistant(driver, hotSpot);
+    QVERIFY(!driver.find(panel)->isVisible());
+    QCOMPARE(driver.caption("Label1"), winnerLine);  // the stakes handler would have cleared it
+    // The start is refused while a race runs, by key as by the mouse.
+    const auto pos = driver.state().pos;
+    press(driver, Qt::Key_F5);
+    QCOMPARE(driver.state().pos, pos);
+}
+
+void CommandsTest::f1TogglesTheInformationPanel() {
+    FormDriver driver;
+    QWidget* panel = driver.find("Frame1");
+    press(driver, Qt::Key_F1);
+    QVERIFY(panel->isVisible());
+    press(driver, Qt::Key_F1);
+    QVERIFY(!panel->isVisible());
+    // The hot spot only shows it, as before; F1 from inside a panel toggles it all the same.
+    driver.click("i_inf(0)");
+    driver.click("i_inf(0)");
+    QVERIFY(panel->isVisible());
+    press(driver, Qt::Key_F2);
+    QCOMPARE(driver.focused(), driver.find("reg_text1"));
+    press(driver, Qt::Key_F1);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(driver.find("reg_frame")->isVisible());
+}
+
+void CommandsTest::windowKeys() {
+    FormDriver driver;
+    press(driver, Qt::Key_F2);
+    press(driver, QKeyCombination(Qt::ControlModifier, Qt::Key_M));
+    QTRY_VERIFY(driver.form().isMinimized());
+    driver.form().showGame();
+    QVERIFY(QTest::qWaitForWindowActive(&driver.form()));
+    QSignalSpy ended(&driver.form(), &Form1::programEnded);
+    press(driver, Qt::Key_F5);
+    press(driver, QKeyCombination(Qt::ControlModifier, Qt::Key_Q));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(driver.form().hasEnded());
+    QVERIFY(!driver.find<QTimer>("Timer1")->isActive());
+}
+
+void CommandsTest::keysLeaveTypingAlone_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name box") << "reg_text1";
+    QTest::newRow("amount box") << "st_text1";
+    QTest::newRow("list's field") << "st_combo1";
+}
+
+// The command keys run their commands and type nothing; letters, Home, End and Backspace still edit.
+void CommandsTest::keysLeaveTypingAlone() {
+    QFETCH(QString, field);
+    FormDriver driver;
+    driver.registerPlayer(QStringLiteral("Анна"));
+    driver.click("reg_i(0)");
+    driver.click("Stavka(0)");
+    QWidget* control = driver.find(field);
+    control->setFocus();
+    auto* list = qobject_cast<QComboBox*>(control);
+    QLineEdit* box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(control);
+    box->clear();
+    driver.type(QStringLiteral("мq"));
+    press(driver, Qt::Key_F1);
+    press(driver, Qt::Key_F1);
+    for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F12, Qt::Key_Home}) press(driver, key);
+    driver.type(QStringLiteral("M"));
+    press(driver, Qt::Key_End);
+    press(driver, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("Mм"));
+    QCOMPARE(driver.focused(), control);
+    QVERIFY(driver.find<QTimer>("Timer1")->isActive());  // F5 did start the race
+}
+
+// What a screen reader is told of each hot spot: a push button with its words, a press and a key.
+void CommandsTest::hotSpotsAsPushButtons() {
+    FormDriver driver;
+    const struct {
+        const char* spot;
+        const char* name;
+        const char* key;
+    } spots[] = {{"i_inf(0)", "Информация", "F1"},  {"reg_i(0)", "Регистрация", "F2"},
+                 {"Run1", "Старт", "F5"},           {"Stavka(0)", "Сделать ставки", "F3"},
+                 {"Minimize(0)", "Свернуть", "Ctrl+M"}, {"i_close(0)", "Выход", "Ctrl+Q"}};
+    for (const auto& s : spots) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(driver.find(s.spot));
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Button);
+        QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(s.name));
+        QVERIFY(!face->text(QAccessible::Description).isEmpty());
+        QVERIFY(face->text(QAccessible::Description) != driver.find(s.spot)->toolTip());
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QString::fromUtf8(s.key)});
+        QVERIFY(!face->state().disabled);
+    }
+    // Pressing "Старт" runs a race, and the two hot spots it closes read as disabled.
+    pressByAssistant(driver, "Run1");
+    QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(QAccessible::queryAccessibleInterface(driver.find("Stavka(0)"))->state().disabled);
+    QVERIFY(QAccessible::queryAccessibleInterface(driver.find("reg_i(0)"))->state().disabled);
+    raceToEnd(driver);
+    QVERIFY(!QAccessible::queryAccessibleInterface(driver.find("Stavka(0)"))->state().disabled);
+}
+
+QTEST_MAIN(CommandsTest)
+#include "window_commands_test.moc"

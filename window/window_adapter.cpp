@@ -1,0 +1,153 @@
+// window_adapter.cpp: each operation of the rules on the controls, and the pictures' start-up.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_adapter.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "caption_label.h"
+#include "commands.h"
+#include "control_table.h"
+#include "form1.h"
+#include "language.h"
+#include "name_list.h"
+#include "panel.h"
+#include "picture.h"
+#include "pictures.h"
+#include "twips.h"
+#include "wording.h"
+
+namespace {
+
+QString fromGameText(game::TextView text) {
+    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
+// The pictures that carry words are drawn in the language the texts are translated into.
+QPixmap pictureInGameLanguage(const QString& name, qreal devicePixelRatio) {
+    return loadPicture(name, devicePixelRatio, qtLanguage(gameLanguage()));
+}
+
+}  // namespace
+
+WindowAdapter::WindowAdapter(Form1& window, const GameControls& controls) : m_window(window), m_controls(controls) {}
+
+// Decoding a picture costs more than making its control, so only those the first frame shows (the
+// background and the four runners) are decoded before it. A control's laid-out size is its
+// picture's, so nothing moves when the others come.
+void WindowAdapter::loadFirstPictures() {
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind != ControlKind::Image) continue;
+        auto* picture = m_window.findChild<Picture*>(QString::fromUtf8(row.name));
+        const QString name = QString::fromUtf8(row.picture);
+        if (picture->isVisibleTo(&m_window)) picture->setPicture(pictureInGameLanguage(name, m_window.devicePixelRatioF()));
+        else m_laterPictures.emplace_back(picture, name);
+    }
+}
+
+void WindowAdapter::finishStartUp() {
+    if (m_startUpFinished) return;
+    m_startUpFinished = true;
+    for (const auto& [picture, name] : m_laterPictures) picture->setPicture(pictureInGameLanguage(name, m_window.devicePixelRatioF()));
+    m_laterPictures.clear();
+    // Six sizes, and their double-size files on a dense screen: the window manager shows the icon
+    // a moment after the window, which nobody sees.
+    m_window.setWindowIcon(gameIcon());
+}
+
+// A window never exposed (on a workspace out of sight) paints no frame, yet its races need the
+// cells and its information panel its pictures: whatever the rules do, the pictures are there.
+const GameControls& WindowAdapter::ready() {
+    finishStartUp();
+    return m_controls;
+}
+
+CaptionLabel* WindowAdapter::label(game::Control label, int index) {
+    const GameControls& c = ready();
+    switch (label) {
+    case game::Control::Label1: return c.label1;
+    case game::Control::Label2: return c.label2.at(static_cast<size_t>(index));
+    case game::Control::Label3: return c.label3.at(static_cast<size_t>(index));
+    case game::Control::st_label2: return c.stLabel2;
+    default: break;
+    }
+    qFatal("%s is not a label the rules write", game::controlName(label).data());
+}
+
+QWidget* WindowAdapter::widget(game::Control control) {
+    const GameControls& c = ready();
+    switch (control) {
+    case game::Control::Frame1: return c.frame1;
+    case game::Control::reg_frame: return c.regFrame;
+    case game::Control::st_frame: return c.stFrame;
+    case game::Control::reg_text1: return c.regText1;
+    case game::Control::st_text1: return c.stText1;
+    case game::Control::st_combo1: return c.stCombo1;
+    default: break;
+    }
+    qFatal("the rules do not act on %s this way", game::controlName(control).data());
+}
+
+void WindowAdapter::setCaption(game::Control which, int index, game::TextView text) {
+    label(which, index)->setText(fromGameText(text));
+}
+
+// The rules say what happened; the window words it.
+void WindowAdapter::announceWinner(int horse) {
+    label(game::Control::Label1, 0)->setText(winnerLine(horse));
+}
+
+void WindowAdapter::showCredit(int credit) {
+    label(game::Control::st_label2, 0)->setText(creditLine(credit));
+}
+
+// The hot spot follows its command, which also guards the key and the assistive tools' press.
+void WindowAdapter::enableHotSpot(game::Control hotSpot, bool enabled) {
+    const GameControls& c = ready();
+    if (hotSpot == game::Control::Stavka) c.stavka->setEnabled(enabled);
+    else if (hotSpot == game::Control::reg_i) c.regI->setEnabled(enabled);
+    else qFatal("%s is not a hot spot the rules switch", game::controlName(hotSpot).data());
+}
+
+void WindowAdapter::showPanel(game::Control panel, bool visible) {
+    QWidget* frame = widget(panel);
+    // Keys typed next must not land in a control nobody sees: the window takes the focus, and
+    // typing then does nothing.
+    if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_window.setFocus(Qt::OtherFocusReason);
+    frame->setVisible(visible);
+}
+
+void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
+    const auto& elements = ready().horses.at(static_cast<size_t>(horse));
+    Picture* runner = elements[0];
+    runner->move(pixelsFromTwips(leftTwips), runner->y());
+    if (cell != game::kKeepCell) runner->setPicture(elements.at(static_cast<size_t>(cell))->picture());
+}
+
+void WindowAdapter::switchTimer(bool on) {
+    QTimer* timer = ready().timer1;
+    if (on) timer->start();
+    else timer->stop();
+}
+
+void WindowAdapter::appendName(game::Control list, game::TextView name) {
+    Q_ASSERT(list == game::Control::st_combo1);
+    ready().stCombo1->appendName(fromGameText(name));
+}
+
+void WindowAdapter::clearField(game::Control field) {
+    if (field == game::Control::st_combo1) ready().stCombo1->setEditText(QString());
+    else ready().stText1->clear();
+}
+
+void WindowAdapter::focusField(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
+
+void WindowAdapter::minimizeWindow() { m_window.showMinimized(); }
+
+// At once: the timer stops before anything else can come, and from here on every event is ignored.
+void WindowAdapter::endProgram() {
+    ready().timer1->stop();
+    emit m_window.programEnded();
+}
