@@ -4,6 +4,7 @@
 #include "caption_label.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 
 CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent)
     : QLabel(caption, parent) {
@@ -24,10 +25,23 @@ void CaptionLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
 }
 
+namespace {
+
+// The height that a number of lines take as the label lays them out. The font's line spacing has a
+// fraction (12.64 pixels for the window's 11 pixel font) that the whole-pixel lineSpacing() drops,
+// and over two lines that would cut off the lowest row of the second line's descenders.
+int linesHeight(const QFontMetrics& metrics, int lines) {
+    return metrics.boundingRect(QRect(0, 0, 1000, 100000), Qt::AlignLeft, QStringLiteral("x\n").repeated(lines - 1) + u'x')
+        .height();
+}
+
+}  // namespace
+
 void CaptionLabel::fitWholeLines() {
-    const int lineHeight = fontMetrics().lineSpacing();
+    const QFontMetrics metrics = fontMetrics();
     // A label lower than one line still shows that line's top part, as a one-line label would.
-    const int wholeLines = qMax(1, height() / lineHeight);
-    const int spare = qMax(0, height() - wholeLines * lineHeight);
+    int wholeLines = 1;
+    while (linesHeight(metrics, wholeLines + 1) <= height()) ++wholeLines;
+    const int spare = qMax(0, height() - linesHeight(metrics, wholeLines));
     if (contentsMargins().bottom() != spare) setContentsMargins(0, 0, 0, spare);
 }

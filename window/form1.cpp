@@ -26,6 +26,7 @@
 #include "focus_mark.h"
 #include "game_fonts.h"
 #include "hot_spot.h"
+#include "language.h"
 #include "name_box.h"
 #include "name_list.h"
 #include "option_button.h"
@@ -52,12 +53,12 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this), m_adapter(*this, m_gameControls), m_game(m_adapter, seed) {
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
-    setWindowTitle(QStringLiteral("Ипподром"));
+    setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
     chooseFirstScale();
-    m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF());
+    m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF(), qtLanguage(gameLanguage()));
 
     installGameAccessibility();
     for (const ControlRow& row : controlTable()) createControl(row);

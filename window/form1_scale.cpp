@@ -9,6 +9,7 @@
 
 #include "control_table.h"
 #include "game_fonts.h"
+#include "language.h"
 #include "name_list.h"
 #include "picture.h"
 #include "scaled_style.h"
@@ -60,13 +61,16 @@ void Form1::setSceneScale(const SceneScale& scale) {
 // A picture control takes its picture's size again; the pictures not loaded yet come at the new
 // scale when they come.
 void Form1::scalePictures(bool resized) {
-    if (resized) m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF());
+    const QLocale::Language language = qtLanguage(gameLanguage());
+    if (resized)
+        m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF(), language);
     for (const ControlRow& row : controlTable()) {
         if (row.kind != ControlKind::Image) continue;
         auto* picture = qobject_cast<Picture*>(m_controls.value(QString::fromUtf8(row.name)));
         if (picture->picture().isNull()) continue;
-        picture->setPicture(resized ? scenePicture(QString::fromUtf8(row.picture), m_scale.factor, devicePixelRatioF())
-                                    : picture->picture());
+        picture->setPicture(
+            resized ? scenePicture(QString::fromUtf8(row.picture), m_scale.factor, devicePixelRatioF(), language)
+                    : picture->picture());
     }
 }
 

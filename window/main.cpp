@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "form1.h"
 #include "game_fonts.h"
+#include "language.h"
 #include "screen_density.h"
 
 int main(int argc, char* argv[]) {
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));
     registerGameFonts();
+    Translations translations;
+    translations.use(systemLanguage());
 
     Form1 form;
     form.setFitToScreen(command.options.fit);

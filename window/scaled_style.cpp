@@ -5,7 +5,9 @@
 
 #include <QtMath>
 
-ScaledStyle::ScaledStyle(double factor, QObject* parent) : m_factor(factor) { setParent(parent); }
+ScaledStyle::ScaledStyle(double factor, QObject* parent) : m_factor(factor) {
+    setParent(parent);
+}
 
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     const int unscaled = QProxyStyle::pixelMetric(metric, option, widget);

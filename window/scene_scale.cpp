@@ -14,10 +14,13 @@
 #include "pictures.h"
 #include "twips.h"
 
-int SceneScale::pixels(int twips) const { return pixelsFromTwips(twips, factor); }
+int SceneScale::pixels(int twips) const {
+    return pixelsFromTwips(twips, factor);
+}
 
 QRect SceneScale::sceneRect() const {
-    return QRect(origin, QSize(pixels(kSceneSize.width() * kTwipsPerPixel), pixels(kSceneSize.height() * kTwipsPerPixel)));
+    return QRect(origin,
+                 QSize(pixels(kSceneSize.width() * kTwipsPerPixel), pixels(kSceneSize.height() * kTwipsPerPixel)));
 }
 
 SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
@@ -43,8 +46,8 @@ void placeControl(QWidget* control, const ControlRow& row, const SceneScale& sca
     if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor));
 }
 
-QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio) {
-    const QPixmap loaded = loadPicture(name, factor * devicePixelRatio);
+QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio, QLocale::Language language) {
+    const QPixmap loaded = loadPicture(name, factor * devicePixelRatio, language);
     if (factor == 1 || loaded.isNull()) return loaded;
     const QSizeF natural = loaded.deviceIndependentSize();
     const QSize shown(qRound(natural.width() * factor), qRound(natural.height() * factor));

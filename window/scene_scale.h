@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -40,8 +41,10 @@ void placeControl(QWidget* control, const ControlRow& row, const SceneScale& sca
 
 // The embedded picture at the scale, shown at its scaled logical size: from the double-size set
 // when the scene's pixels are larger than the picture's, scaled smoothly to the size it is shown
-// at, so that it is drawn pixel for pixel. Unscaled, it is the loaded picture itself.
-QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio);
+// at, so that it is drawn pixel for pixel. Unscaled, it is the loaded picture itself. A picture with
+// words is taken in `language`, as loadPicture takes it.
+QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio,
+                     QLocale::Language language = QLocale::Russian);
 
 // A font of the platform's (a tooltip's) at the scaled size.
 QFont scaledFont(const QFont& font, double factor);

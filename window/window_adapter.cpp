@@ -4,7 +4,6 @@
 #include "window_adapter.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -12,16 +11,24 @@
 #include "commands.h"
 #include "control_table.h"
 #include "form1.h"
+#include "language.h"
 #include "name_list.h"
 #include "panel.h"
 #include "picture.h"
 #include "pictures.h"
 #include "scene_scale.h"
+#include "wording.h"
 
 namespace {
 
 QString fromGameText(game::TextView text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
+// The pictures that carry words are drawn in the language the texts are translated into; all are
+// drawn at the scene's factor.
+QPixmap pictureInGameLanguage(const QString& name, double factor, qreal devicePixelRatio) {
+    return scenePicture(name, factor, devicePixelRatio, qtLanguage(gameLanguage()));
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ void WindowAdapter::loadFirstPictures() {
         auto* picture = m_window.findChild<Picture*>(QString::fromUtf8(row.name));
         const QString name = QString::fromUtf8(row.picture);
         if (picture->isVisibleTo(&m_window))
-            picture->setPicture(scenePicture(name, m_window.sceneScale().factor, m_window.devicePixelRatioF()));
+            picture->setPicture(pictureInGameLanguage(name, m_window.sceneScale().factor, m_window.devicePixelRatioF()));
         else m_laterPictures.emplace_back(picture, name);
     }
 }
@@ -48,7 +55,7 @@ void WindowAdapter::finishStartUp() {
     if (m_startUpFinished) return;
     m_startUpFinished = true;
     for (const auto& [picture, name] : m_laterPictures)
-        picture->setPicture(scenePicture(name, m_window.sceneScale().factor, m_window.devicePixelRatioF()));
+        picture->setPicture(pictureInGameLanguage(name, m_window.sceneScale().factor, m_window.devicePixelRatioF()));
     m_laterPictures.clear();
     // Six sizes, and their double-size files on a dense screen: the window manager shows the icon
     // a moment after the window, which nobody sees.
@@ -94,12 +101,11 @@ void WindowAdapter::setCaption(game::Control which, int index, game::TextView te
 
 // The rules say what happened; the window words it.
 void WindowAdapter::announceWinner(int horse) {
-    label(game::Control::Label1, 0)->setText(QCoreApplication::translate("Form1", "Победила %1 лошадь").arg(horse));
+    label(game::Control::Label1, 0)->setText(winnerLine(horse));
 }
 
 void WindowAdapter::showCredit(int credit) {
-    label(game::Control::st_label2, 0)
-        ->setText(QCoreApplication::translate("Form1", "Ваш кредит: %n долларов", nullptr, credit));
+    label(game::Control::st_label2, 0)->setText(creditLine(credit));
 }
 
 // The hot spot follows its command, which also guards the key and the assistive tools' press.

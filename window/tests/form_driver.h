@@ -85,16 +85,27 @@ public:
     void choosePlayer(int player) {
         auto* list = find<QComboBox>(QStringLiteral("st_combo1"));
         list->showPopup();
-        QTRY_VERIFY(list->view()->isVisible());
+        if (!QTest::qWaitFor([list] { return list->view()->isVisible(); })) qFatal("the name list did not open");
         // Through the popup's own window, as the platform delivers the click.
         QWidget* viewport = list->view()->viewport();
         const QRect entry = list->view()->visualRect(list->model()->index(player - 1, 0));
         const QPoint at = viewport->mapTo(viewport->window(), entry.center());
         QTest::mouseClick(viewport->window()->windowHandle(), Qt::LeftButton, {}, at);
-        QTRY_VERIFY(!list->view()->isVisible());
+        if (!QTest::qWaitFor([list] { return !list->view()->isVisible(); })) qFatal("the name list did not close");
         // The offscreen platform does not hand the activation back from a closed popup by itself.
         m_form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        if (!QTest::qWaitForWindowActive(m_form.get())) qFatal("the window did not become active again");
+    }
+
+    // A stake through the panel: open it, pick the player, type the amount, choose the horse, Ok.
+    void stake(int player, const QString& amount, int horse) {
+        click(QStringLiteral("Stavka(0)"));
+        choosePlayer(player);
+        find(QStringLiteral("st_text1"))->setFocus();
+        QTest::keySequence(focused(), QKeySequence::SelectAll);
+        type(amount);
+        click(QStringLiteral("st_option1(%1)").arg(horse));
+        click(QStringLiteral("st_command1"));
     }
 
     // Steps the race by calling the timer's slot, as its ticks would, until the timer stops.

@@ -58,9 +58,16 @@ inline QString seamsThroughARace(FormDriver& driver) {
             // Two device pixels: no more than the grey lane between one runner and the next.
             const QList<QPoint> wrong = offTrackAround(image, devicePixels(runner, ratio), 2);
             if (!wrong.isEmpty())
-                return QStringLiteral("%1, tick %2, horse %3 at %4,%5: %6 device pixels off the grey, the first at %7,%8")
-                    .arg(what).arg(tick).arg(h).arg(runner.x()).arg(runner.y()).arg(wrong.size())
-                    .arg(wrong.first().x()).arg(wrong.first().y());
+                return QStringLiteral(
+                           "%1, tick %2, horse %3 at %4,%5: %6 device pixels off the grey, the first at %7,%8")
+                    .arg(what)
+                    .arg(tick)
+                    .arg(h)
+                    .arg(runner.x())
+                    .arg(runner.y())
+                    .arg(wrong.size())
+                    .arg(wrong.first().x())
+                    .arg(wrong.first().y());
         }
         return QString();
     };
@@ -77,7 +84,11 @@ inline QString seamsThroughARace(FormDriver& driver) {
                 for (int x = 0; x < whole.width(); ++x)
                     if (shown.pixel(x, y) != whole.pixel(x, y)) stale |= QRect(x, y, 1, 1);
             fault = QStringLiteral("tick %1: the screen differs from a new rendering within %2,%3 %4x%5")
-                        .arg(tick).arg(stale.x()).arg(stale.y()).arg(stale.width()).arg(stale.height());
+                        .arg(tick)
+                        .arg(stale.x())
+                        .arg(stale.y())
+                        .arg(stale.width())
+                        .arg(stale.height());
         }
         if (!fault.isEmpty()) return fault;
     }
@@ -88,7 +99,9 @@ inline QString seamsThroughARace(FormDriver& driver) {
 // The blue of a toolbar button, its dark rim or its body, and not the pale band around the buttons:
 // red at most 120 where the band has 167. A scaled background blends the one-pixel rim with the
 // band on either side; the blend is still the button's.
-inline bool isButtonBlue(QColor c) { return c.red() <= 120 && c.blue() > 90 && c.blue() > c.red() + 60; }
+inline bool isButtonBlue(QColor c) {
+    return c.red() <= 120 && c.blue() > 90 && c.blue() > c.red() + 60;
+}
 
 // Every toolbar hot spot lies on the button the background paints there: along the hot spot's
 // middle row the button's blue is found at its ends. The button covers its hot spot but for 3
@@ -106,7 +119,11 @@ inline QString hotSpotsOffTheirButtons(FormDriver& driver) {
         if (button.isEmpty()) return QStringLiteral("%1: no button under it").arg(name);
         if (button.first() / ratio > spot.left() + 3 * factor || button.last() / ratio < spot.right() - 3 * factor)
             return QStringLiteral("%1 at %2..%3: its button at %4..%5")
-                .arg(name).arg(spot.left()).arg(spot.right()).arg(button.first() / ratio).arg(button.last() / ratio);
+                .arg(name)
+                .arg(spot.left())
+                .arg(spot.right())
+                .arg(button.first() / ratio)
+                .arg(button.last() / ratio);
     }
     return QString();
 }

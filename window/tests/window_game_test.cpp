@@ -17,16 +17,6 @@ namespace {
 constexpr int kLaneTop[5] = {0, 248, 320, 392, 464};  // pixels, horse 1..4
 constexpr int kStartLeft = 8;                          // 120 twips
 
-void stake(FormDriver& driver, int player, const QString& amount, int horse) {
-    driver.click("Stavka(0)");
-    driver.choosePlayer(player);
-    driver.find("st_text1")->setFocus();
-    QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
-    driver.type(amount);
-    driver.click(QStringLiteral("st_option1(%1)").arg(horse));
-    driver.click("st_command1");
-}
-
 // Records the rectangles that the window itself repaints (its own background, not its children).
 class PaintRecorder : public QObject {
 public:
@@ -82,7 +72,7 @@ void GameTest::wholeGameThroughTheWindow() {
     }
 
     // Stakes, by player: {amount, horse}. Петя first asks for more than he has: refused.
-    stake(driver, 2, QStringLiteral("3000"), 2);
+    driver.stake(2, QStringLiteral("3000"), 2);
     QVERIFY(driver.find("st_frame")->isVisible());
     QCOMPARE(driver.caption("Label3(1)"), QStringLiteral("2000"));
     QCOMPARE(driver.caption("Label2(1)"), names[1]);
@@ -92,7 +82,7 @@ void GameTest::wholeGameThroughTheWindow() {
     };
     const Stake stakes[] = {{1, 500, 1}, {2, 700, 2}, {3, 2000, 3}, {4, 100, 4}, {4, 50, 1}};
     for (const Stake& s : stakes) {
-        stake(driver, s.player, QString::number(s.amount), s.horse);
+        driver.stake(s.player, QString::number(s.amount), s.horse);
         QVERIFY(!driver.find("st_frame")->isVisible());
     }
     QCOMPARE(driver.caption("Label2(3)"), QStringLiteral("Игорь (4) (1)"));

@@ -39,6 +39,7 @@ struct Screen {
     double factor, fitFactor;
     QPoint origin, fitOrigin;
 };
+// clang-format off
 const Screen kScreens[] = {
     {{640, 480}, 1, 0.8, 0.8, {0, 0}, {0, 0}},        // smaller: scaled down, and fitting changes nothing
     {{800, 480}, 1, 0.8, 0.8, {80, 0}, {80, 0}},      // lower only: scaled down, centred across
@@ -51,6 +52,7 @@ const Screen kScreens[] = {
     {{1920, 1080}, 2, 1, 1.8, {0, 0}, {240, 0}},      // 3840 × 2160 at twice the density: fills it
     {{1280, 720}, 1.5, 1, 1.2, {0, 0}, {160, 0}},     // 1920 × 1080 at a ratio of 1.5
 };
+// clang-format on
 
 const Screen& thisScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -65,8 +67,8 @@ struct Button {
     const char* hotSpot;
     QPoint centre;
 };
-const Button kButtons[] = {{"i_inf(0)", {22, 18}},    {"reg_i(0)", {141, 18}},    {"Run1", {358, 18}},
-                           {"Stavka(0)", {594, 18}},  {"Minimize(0)", {736, 18}}, {"i_close(0)", {777, 18}}};
+const Button kButtons[] = {{"i_inf(0)", {22, 18}},   {"reg_i(0)", {141, 18}},    {"Run1", {358, 18}},
+                           {"Stavka(0)", {594, 18}}, {"Minimize(0)", {736, 18}}, {"i_close(0)", {777, 18}}};
 
 // A point of the background, in the window at the scale.
 QPoint inWindow(const SceneScale& scale, QPoint scenePixel) {
@@ -118,7 +120,8 @@ Outcome outcomeOf(FormDriver& driver) {
     Outcome o;
     for (QString name : {"Label1", "st_label2"}) o.captions << driver.caption(name);
     for (int i = 0; i < 4; ++i)
-        o.captions << driver.caption(QStringLiteral("Label2(%1)").arg(i)) << driver.caption(QStringLiteral("Label3(%1)").arg(i));
+        o.captions << driver.caption(QStringLiteral("Label2(%1)").arg(i))
+                   << driver.caption(QStringLiteral("Label3(%1)").arg(i));
     for (QString name : {"Frame1", "reg_frame", "st_frame"})
         if (driver.find(name)->isVisible()) o.panels << name;
     o.amount = driver.find<QLineEdit>("st_text1")->text();
@@ -193,7 +196,8 @@ void ScaleTest::factorAndPlaceForAScreen_data() {
     QTest::newRow("one pixel narrower") << QSize(799, 600) << QSize(799, 600) << false << 799.0 / 800 << QPoint(0, 0);
     QTest::newRow("one pixel lower") << QSize(800, 599) << QSize(800, 599) << false << 599.0 / 600 << QPoint(0, 0);
     // The window in its normal size, narrower than the picture, on a large screen: unscaled.
-    QTest::newRow("normal size on a large screen") << QSize(1920, 1080) << QSize(794, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("normal size on a large screen")
+        << QSize(1920, 1080) << QSize(794, 600) << false << 1.0 << QPoint(0, 0);
     // Fitted before it is shown over the screen: the screen's factor, the window's top left.
     QTest::newRow("fitted, not yet shown") << QSize(1920, 1080) << QSize(794, 600) << true << 1.8 << QPoint(0, 0);
     QTest::newRow("wide and low") << QSize(2560, 600) << QSize(2560, 600) << false << 1.0 << QPoint(0, 0);
@@ -227,7 +231,8 @@ void ScaleTest::sceneLandsWhereItFits() {
     Form1& form = driver->form();
     const SceneScale& scale = form.sceneScale();
     QCOMPARE(form.fitsToScreen(), fit);
-    QVERIFY2(qFuzzyCompare(scale.factor, fit ? screen.fitFactor : screen.factor), qPrintable(QString::number(scale.factor)));
+    QVERIFY2(qFuzzyCompare(scale.factor, fit ? screen.fitFactor : screen.factor),
+             qPrintable(QString::number(scale.factor)));
     QCOMPARE(scale.origin, fit ? screen.fitOrigin : screen.origin);
     QCOMPARE(form.geometry(), form.screen()->availableGeometry());
     const QRect scene = scale.sceneRect();
@@ -247,8 +252,8 @@ void ScaleTest::sceneLandsWhereItFits() {
     // The toolbar band at the top and the green strip at the bottom are the scene's edges.
     QVERIFY(pixel(inWindow(scale, {215, 1})).lightness() > 150);
     QVERIFY(pixel(inWindow(scale, {400, 597})).green() > pixel(inWindow(scale, {400, 597})).red());
-    for (QPoint outside : {scene.topLeft() - QPoint(1, 0), scene.bottomRight() + QPoint(1, 0),
-                           scene.bottomRight() + QPoint(0, 1)})
+    for (QPoint outside :
+         {scene.topLeft() - QPoint(1, 0), scene.bottomRight() + QPoint(1, 0), scene.bottomRight() + QPoint(0, 1)})
         if (form.rect().contains(outside)) QCOMPARE(pixel(outside), QColor(Qt::black));
 
     const QRect shown = form.screen()->availableGeometry();
@@ -349,8 +354,9 @@ void ScaleTest::textsKeepTheirLines() {
         auto* label = qobject_cast<QLabel*>(driver->find(row.name));
         auto* button = qobject_cast<QPushButton*>(driver->find(row.name));
         if (!label && !button) continue;
-        const int unscaledPixels = row.font == TextFont::Rules ? kRulesFontPixels
-                                   : row.font == TextFont::Winner ? kWinnerFontPixels : kDefaultFontPixels;
+        const int unscaledPixels = row.font == TextFont::Rules    ? kRulesFontPixels
+                                   : row.font == TextFont::Winner ? kWinnerFontPixels
+                                                                  : kDefaultFontPixels;
         const QFont unscaled = gameFont(unscaledPixels, row.font == TextFont::Winner);
         QWidget* control = label ? static_cast<QWidget*>(label) : button;
         QCOMPARE(control->font().pixelSize(), qMax(1, qRound(unscaledPixels * factor)));
@@ -395,7 +401,8 @@ void ScaleTest::toolTipAndListFollowTheirControls() {
     QTRY_VERIFY(list->view()->isVisible());
     const QRect field(list->mapToGlobal(QPoint(0, 0)), list->size());
     const QRect popup = list->view()->window()->geometry();
-    QVERIFY2(qAbs(popup.left() - field.left()) <= 1, qPrintable(QStringLiteral("%1 %2").arg(popup.left()).arg(field.left())));
+    QVERIFY2(qAbs(popup.left() - field.left()) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(popup.left()).arg(field.left())));
     QVERIFY(popup.top() >= field.bottom() - 1 && popup.top() <= field.bottom() + 2);
     QVERIFY(popup.width() >= field.width());
     QCOMPARE(list->view()->font().pixelSize(), list->font().pixelSize());
@@ -487,7 +494,8 @@ void ScaleTest::fittedBeforeTheWindowIsShown() {
     QVERIFY(qFuzzyCompare(form.sceneScale().factor, screen.fitFactor));
     QCOMPARE(form.sceneScale().origin, screen.fitOrigin);
     auto* runner = form.findChild<QWidget*>("horse1(0)");
-    QCOMPARE(runner->pos(), screen.fitOrigin + QPoint(pixelsFromTwips(120, screen.fitFactor), pixelsFromTwips(3720, screen.fitFactor)));
+    QCOMPARE(runner->pos(), screen.fitOrigin + QPoint(pixelsFromTwips(120, screen.fitFactor),
+                                                      pixelsFromTwips(3720, screen.fitFactor)));
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,142 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Правила игры:
+В игре участвуют до 4-х человек. Каждому игроку, после регистрации предоставляется кредит в размере 2000$. Каждый игрок может делать ставки на одну или несколько лошадей. Если у игрока кончились деньги, то он выбывает из игры.  
+
+Порядок игры:
+1. надо зарегистрироваться
+2. сделать ставки
+3. нажать на кнопку «старт»</source>
+        <translation>Rules of the game:
+Up to 4 people can play. After registering, each player is given a credit of $2000. Each player can bet on one horse or on several. A player who runs out of money drops out of the game.  
+
+How to play:
+1. register
+2. place your bets
+3. press the “start” button</translation>
+    </message>
+    <message>
+        <source>Последнюю версию данной игры и еще несколько интересных игр  вы найдете на сайте</source>
+        <translation>You will find the latest version of this game and a few more interesting games on the website</translation>
+    </message>
+    <message>
+        <source>Идея игры: команда «Ипподром»</source>
+        <translation>Game idea: the Hippodrome team</translation>
+    </message>
+    <message>
+        <source>Разработка: команда «Ипподром», 22.12.2026</source>
+        <translation>Development: the Hippodrome team, 22 December 2026</translation>
+    </message>
+    <message>
+        <source>Сделать ставки</source>
+        <translation>Place bets</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Лошадь4</source>
+        <translation>Horse 4</translation>
+    </message>
+    <message>
+        <source>Лошадь3</source>
+        <translation>Horse 3</translation>
+    </message>
+    <message>
+        <source>Лошадь2</source>
+        <translation>Horse 2</translation>
+    </message>
+    <message>
+        <source>Лошадь1</source>
+        <translation>Horse 1</translation>
+    </message>
+    <message>
+        <source>Ваша ставка:</source>
+        <translation>Your bet:</translation>
+    </message>
+    <message>
+        <source>Выберите ваше имя:</source>
+        <translation>Choose your name:</translation>
+    </message>
+    <message>
+        <source>Регистрация</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя:</source>
+        <translation>Enter your name:</translation>
+    </message>
+    <message>
+        <source> Информация </source>
+        <translation> Information </translation>
+    </message>
+    <message>
+        <source> Свернуть </source>
+        <translation> Minimize </translation>
+    </message>
+    <message>
+        <source> Выход </source>
+        <translation> Exit </translation>
+    </message>
+    <message>
+        <source> Регистрация </source>
+        <translation> Registration </translation>
+    </message>
+    <message>
+        <source> Старт </source>
+        <translation> Start </translation>
+    </message>
+    <message>
+        <source> Сделать ставки </source>
+        <translation> Place bets </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ваш кредит: %n долларов</source>
+        <translation>
+            <numerusform>Your credit: %n dollar</numerusform>
+            <numerusform>Your credit: %n dollars</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Победила %1 лошадь</source>
+        <translation>Horse %1 wins</translation>
+    </message>
+    <message>
+        <source>Ипподром</source>
+        <translation>Hippodrome</translation>
+    </message>
+    <message>
+        <source>показывает правила игры, а если они показаны, убирает их</source>
+        <translation>shows the rules of the game, or hides them when they are shown</translation>
+    </message>
+    <message>
+        <source>регистрирует игрока (до первого забега)</source>
+        <translation>registers a player (until the first race)</translation>
+    </message>
+    <message>
+        <source>начинает забег</source>
+        <translation>starts the race</translation>
+    </message>
+    <message>
+        <source>открывает ставки (между забегами)</source>
+        <translation>opens the bets (between races)</translation>
+    </message>
+    <message>
+        <source>сворачивает окно</source>
+        <translation>minimizes the window</translation>
+    </message>
+    <message>
+        <source>завершает игру</source>
+        <translation>ends the game</translation>
+    </message>
+</context>
+</TS>

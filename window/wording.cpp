@@ -1,0 +1,15 @@
+// wording.cpp: the winner line and the credit line, through the translation of the game's texts.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wording.h"
+
+#include <QCoreApplication>
+
+QString winnerLine(int horse) {
+    return QCoreApplication::translate("Form1", "Победила %1 лошадь").arg(horse);
+}
+
+// The Russian line keeps one form for every number, as the game has always written it.
+QString creditLine(int credit) {
+    return QCoreApplication::translate("Form1", "Ваш кредит: %n долларов", nullptr, credit);
+}
