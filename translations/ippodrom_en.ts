@@ -138,5 +138,9 @@ How to play:
         <source>завершает игру</source>
         <translation>ends the game</translation>
     </message>
+    <message>
+        <source>растягивает игру на весь экран и возвращает её размер</source>
+        <translation>fits the game to the screen, and back to its own size</translation>
+    </message>
 </context>
 </TS>

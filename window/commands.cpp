@@ -22,7 +22,8 @@ const std::array kCommands = {
                QT_TRANSLATE_NOOP("Form1", "показывает правила игры, а если они показаны, убирает их"),
                &Form1::i_inf_Click, &Form1::toggleInformation},
     CommandRow{"registration", "reg_i(0)", MouseUp, Qt::Key_F2,
-               QT_TRANSLATE_NOOP("Form1", "регистрирует игрока (до первого забега)"), &Form1::reg_i_MouseUp},
+               QT_TRANSLATE_NOOP("Form1", "регистрирует игрока (до первого забега)"), &Form1::reg_i_MouseUp,
+               &Form1::openRegistrationForKeyboard},
     CommandRow{"start", "Run1", Click, Qt::Key_F5,
                QT_TRANSLATE_NOOP("Form1", "начинает забег"), &Form1::Run1_Click},
     CommandRow{"stakes", "Stavka(0)", MouseUp, Qt::Key_F3,
@@ -32,6 +33,9 @@ const std::array kCommands = {
                QT_TRANSLATE_NOOP("Form1", "сворачивает окно"), &Form1::Minimize_Click},
     CommandRow{"exit", "i_close(0)", MouseUp, Qt::CTRL | Qt::Key_Q,
                QT_TRANSLATE_NOOP("Form1", "завершает игру"), &Form1::i_close_MouseUp},
+    CommandRow{"fitToScreen", nullptr, Click, Qt::Key_F11,
+               QT_TRANSLATE_NOOP("Form1", "растягивает игру на весь экран и возвращает её размер"),
+               &Form1::toggleFitToScreen},
 };
 // clang-format on
 

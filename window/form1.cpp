@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QToolTip>
 
 #include <algorithm>
@@ -76,7 +75,6 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     createCommands();
     new FocusMark(this);
     // F11, the desktop's key for full screen, fits the scene to the screen and back.
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, &Form1::toggleFitToScreen);
 
     m_game.Form_Load();
 }
@@ -126,6 +124,13 @@ void Form1::createTimer() {
 void Form1::toggleInformation() {
     if (m_gameControls.frame1->isVisible()) Frame1_Click();
     else i_inf_Click();
+}
+
+// From the keyboard the name box's text is also selected, so the next player's name typed at once
+// replaces the last one registered instead of running on from it; the text itself stays.
+void Form1::openRegistrationForKeyboard() {
+    reg_i_MouseUp();
+    if (m_gameControls.regFrame->isVisible()) m_gameControls.regText1->selectAll();
 }
 
 // From the keyboard the panel also takes the focus, on its first control, the name list.

@@ -64,10 +64,11 @@ public:
     void Minimize_Click();
     void i_close_MouseUp();
 
-    // The keys' own ways into two commands: F1 hides the information panel when it is shown, and
-    // the stakes panel opened from the keyboard takes the focus.
+    // The keys' own ways into three commands: F1 hides the information panel when it is shown, the
+    // stakes panel opened from the keyboard takes the focus, and the name box's text is selected.
     void toggleInformation();
     void openStakesForKeyboard();
+    void openRegistrationForKeyboard();
 
 signals:
     // The game has ended: the timer is stopped and no handler runs from now on. The application

@@ -13,4 +13,7 @@ public:
 protected:
     // The whole control rectangle takes the click, not only the mark and the caption's text.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // An arrow key chooses the option it moves to, even when none was chosen yet (Qt's radio
+    // buttons only move the focus then, so a horse "chosen" by arrows would stake nothing).
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -58,8 +58,7 @@ void CommandsTest::wholeGameByKeyboard() {
     press(driver, Qt::Key_Return);
     press(driver, Qt::Key_F2);
     QCOMPARE(driver.focused(), driver.find("reg_text1"));
-    QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
-    driver.type(QStringLiteral("Борис"));
+    driver.type(QStringLiteral("Борис"));  // F2 selected "Анна", so the new name replaces it
     press(driver, Qt::Key_Return);
     QCOMPARE(driver.state().nplayers, 2);
     QVERIFY(!driver.find("reg_frame")->isVisible());
@@ -76,8 +75,7 @@ void CommandsTest::wholeGameByKeyboard() {
     driver.type(QStringLiteral("300"));
     press(driver, Qt::Key_Tab);
     QCOMPARE(driver.focused(), driver.find("st_option1(1)"));
-    press(driver, Qt::Key_Space);
-    press(driver, Qt::Key_Down);  // from Лошадь1 down to Лошадь2, which the arrow chooses
+    press(driver, Qt::Key_Down);  // no horse chosen yet: the arrow moves to Лошадь2 and chooses it
     QVERIFY(driver.find<QRadioButton>("st_option1(2)")->isChecked());
     QVERIFY(!driver.find<QRadioButton>("st_option1(1)")->isChecked());
     press(driver, Qt::Key_Tab);
