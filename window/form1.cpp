@@ -25,7 +25,6 @@
 #include "focus_mark.h"
 #include "game_fonts.h"
 #include "hot_spot.h"
-#include "language.h"
 #include "name_box.h"
 #include "name_list.h"
 #include "option_button.h"
@@ -57,7 +56,7 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
     chooseFirstScale();
-    m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF(), qtLanguage(gameLanguage()));
+    m_background = pictureAtScale(QStringLiteral("background"));
 
     installGameAccessibility();
     for (const ControlRow& row : controlTable()) createControl(row);

@@ -39,6 +39,8 @@ public:
     bool fitsToScreen() const { return m_fitToScreen; }
     void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
     const SceneScale& sceneScale() const { return m_scale; }
+    // An embedded picture as the scene shows it: at its factor, on this screen, in the game's language.
+    QPixmap pictureAtScale(const QString& name) const;
 
     const game::Game& game() const { return m_game; }
     // True once the pictures that the first frame does not show (the animation cells, the
@@ -91,7 +93,6 @@ private:
     void chooseFirstScale();
     void updateSceneScale();
     void setSceneScale(const SceneScale& scale);
-    void scalePictures(bool resized);
     void scaleOptionMarks();
     template <typename T>
     T* control(const QString& name) const;

@@ -11,7 +11,6 @@
 #include "game_fonts.h"
 #include "language.h"
 #include "name_list.h"
-#include "picture.h"
 #include "scaled_style.h"
 
 // The scale the controls are created at: the screen's, before the window is shown on it.
@@ -52,26 +51,15 @@ void Form1::setSceneScale(const SceneScale& scale) {
     }
     for (const ControlRow& row : controlTable())
         placeControl(qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.name))), row, m_scale);
-    scalePictures(resized);
+    if (resized) m_background = pictureAtScale(QStringLiteral("background"));
+    m_adapter.scalePictures(resized);
     if (resized) scaleOptionMarks();
     m_adapter.placeRunnersAgain();
     update();
 }
 
-// A picture control takes its picture's size again; the pictures not loaded yet come at the new
-// scale when they come.
-void Form1::scalePictures(bool resized) {
-    const QLocale::Language language = qtLanguage(gameLanguage());
-    if (resized)
-        m_background = scenePicture(QStringLiteral("background"), m_scale.factor, devicePixelRatioF(), language);
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind != ControlKind::Image) continue;
-        auto* picture = qobject_cast<Picture*>(m_controls.value(QString::fromUtf8(row.name)));
-        if (picture->picture().isNull()) continue;
-        picture->setPicture(
-            resized ? scenePicture(QString::fromUtf8(row.picture), m_scale.factor, devicePixelRatioF(), language)
-                    : picture->picture());
-    }
+QPixmap Form1::pictureAtScale(const QString& name) const {
+    return scenePicture(name, m_scale.factor, devicePixelRatioF(), qtLanguage(gameLanguage()));
 }
 
 // Unscaled, the option buttons have the platform's style itself.

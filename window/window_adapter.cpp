@@ -11,7 +11,6 @@
 #include "commands.h"
 #include "control_table.h"
 #include "form1.h"
-#include "language.h"
 #include "name_list.h"
 #include "panel.h"
 #include "picture.h"
@@ -23,12 +22,6 @@ namespace {
 
 QString fromGameText(game::TextView text) {
     return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
-}
-
-// The pictures that carry words are drawn in the language the texts are translated into; all are
-// drawn at the scene's factor.
-QPixmap pictureInGameLanguage(const QString& name, double factor, qreal devicePixelRatio) {
-    return scenePicture(name, factor, devicePixelRatio, qtLanguage(gameLanguage()));
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ void WindowAdapter::loadFirstPictures() {
         auto* picture = m_window.findChild<Picture*>(QString::fromUtf8(row.name));
         const QString name = QString::fromUtf8(row.picture);
         if (picture->isVisibleTo(&m_window))
-            picture->setPicture(pictureInGameLanguage(name, m_window.sceneScale().factor, m_window.devicePixelRatioF()));
+            picture->setPicture(m_window.pictureAtScale(name));
         else m_laterPictures.emplace_back(picture, name);
     }
 }
@@ -55,9 +48,9 @@ void WindowAdapter::finishStartUp() {
     if (m_startUpFinished) return;
     m_startUpFinished = true;
     for (const auto& [picture, name] : m_laterPictures)
-        picture->setPicture(pictureInGameLanguage(name, m_window.sceneScale().factor, m_window.devicePixelRatioF()));
+        picture->setPicture(m_window.pictureAtScale(name));
     m_laterPictures.clear();
-    // Six sizes, and their double-size files on a dense screen: the window manager shows the icon
+    // Every icon size, and their double-size files on a dense screen: the window manager shows the icon
     // a moment after the window, which nobody sees.
     m_window.setWindowIcon(gameIcon());
 }
@@ -125,22 +118,36 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
 }
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
-    const auto& elements = ready().horses.at(static_cast<size_t>(horse));
-    Picture* runner = elements[0];
-    const SceneScale& scale = m_window.sceneScale();
-    m_runnerLeftTwips.at(static_cast<size_t>(horse)) = leftTwips;
-    runner->move(scale.origin.x() + scale.pixels(leftTwips), runner->y());
+    const auto h = static_cast<size_t>(horse);
+    const auto& elements = ready().horses.at(h);
+    m_runnerLeftTwips.at(h) = leftTwips;
+    moveRunner(h);
     if (cell == game::kKeepCell) return;
-    m_runnerCell.at(static_cast<size_t>(horse)) = cell;
-    runner->setPicture(elements.at(static_cast<size_t>(cell))->picture());
+    m_runnerCell.at(h) = cell;
+    elements[0]->setPicture(elements.at(static_cast<size_t>(cell))->picture());
 }
 
 void WindowAdapter::placeRunnersAgain() {
-    const SceneScale& scale = m_window.sceneScale();
     for (size_t h = 1; h <= game::kHorses; ++h) {
         const auto& elements = m_controls.horses[h];
         if (m_runnerCell[h] != game::kKeepCell) elements[0]->setPicture(elements[static_cast<size_t>(m_runnerCell[h])]->picture());
-        elements[0]->move(scale.origin.x() + scale.pixels(m_runnerLeftTwips[h]), elements[0]->y());
+        moveRunner(h);
+    }
+}
+
+// Runner h's left edge where the rules last put it, at the scene's scale; its top stays.
+void WindowAdapter::moveRunner(size_t horse) {
+    Picture* runner = m_controls.horses[horse][0];
+    const SceneScale& scale = m_window.sceneScale();
+    runner->move(scale.origin.x() + scale.pixels(m_runnerLeftTwips[horse]), runner->y());
+}
+
+void WindowAdapter::scalePictures(bool resized) {
+    for (const ControlRow& row : controlTable()) {
+        if (row.kind != ControlKind::Image) continue;
+        auto* picture = m_window.findChild<Picture*>(QString::fromUtf8(row.name));
+        if (picture->picture().isNull()) continue;
+        picture->setPicture(resized ? m_window.pictureAtScale(QString::fromUtf8(row.picture)) : picture->picture());
     }
 }
 

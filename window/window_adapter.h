@@ -27,6 +27,9 @@ public:
     // Decodes the rest and sets the window icon; once only.
     void finishStartUp();
     bool startUpFinished() const { return m_startUpFinished; }
+    // At a new scale: each picture control takes its picture again (at a new factor, drawn anew),
+    // and so its size; the pictures not loaded yet come at the new scale when they come.
+    void scalePictures(bool resized);
     // Puts each runner back where the rules last put it, with the cell it showed, at a new scale.
     void placeRunnersAgain();
 
@@ -47,6 +50,7 @@ private:
     const GameControls& ready();
     CaptionLabel* label(game::Control label, int index);
     QWidget* widget(game::Control control);
+    void moveRunner(size_t horse);
 
     Form1& m_window;
     const GameControls& m_controls;
