@@ -3,13 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string_view>
-
 #include "text.h"
 
 namespace game {
 
-// The controls the rules act on, named as the window names them. Arrays take an index beside the name.
+// The controls the rules act on, named as the window names them. Arrays take an index beside the name;
+// the scene (scene/controls.h) gives each element its identifier and its name.
 enum class Control {
     Label1,     // the winner line
     Label2,     // names on the credits panel, elements 0..3
@@ -24,9 +23,6 @@ enum class Control {
     st_text1,   // the amount box
     st_combo1,  // the name list
 };
-
-// The control's name as the window and the traces write it ("st_combo1"); arrays without their index.
-std::string_view controlName(Control c);
 
 // The cell that placeRunner is given when the runner keeps the picture it shows.
 constexpr int kKeepCell = 0;

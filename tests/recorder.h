@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/window_ops.h"
+#include "scene/controls.h"
 
 class Recorder : public game::WindowOps {
 public:
@@ -46,12 +47,6 @@ public:
 
 private:
     void add(std::string line) { lines.push_back(std::move(line)); }
-    // Arrays are written as the game names their elements: Label2(1), Stavka(0).
-    static std::string name(game::Control c, int index) {
-        std::string n(game::controlName(c));
-        bool isArray = c == game::Control::Label2 || c == game::Control::Label3 ||
-                       c == game::Control::Stavka || c == game::Control::reg_i;
-        if (isArray) n += "(" + std::to_string(index < 0 ? 0 : index) + ")";
-        return n;
-    }
+    // As the scene names the control: an array's element with its index, Label2(1), Stavka(0).
+    static std::string name(game::Control c, int index) { return std::string(scene::name(scene::idOf(c, index))); }
 };

@@ -6,41 +6,45 @@
 #include <QAction>
 #include <QKeyCombination>
 
+#include <optional>
 #include <span>
 
-class Form1;
+#include "scene/controls.h"
+
 class HotSpot;
 
-// The mouse event by which a hot spot raises its command.
-enum class HotSpotEvent { Click, MouseUp };
+enum class CommandId { Information, Registration, Start, Stakes, Minimise, Exit, FitToScreen };
 
 struct CommandRow {
-    const char* name;             // the command's objectName
-    const char* hotSpot;          // the toolbar control that raises it with the mouse; nullptr: a key alone
-    HotSpotEvent event;           // which of the hot spot's mouse events raises it
-    QKeyCombination key;          // works wherever the keyboard focus is in the window
-    const char* description;      // what it does, in a few words: the hot spot's accessible description
-    void (Form1::*handler)();     // what the hot spot, the key and the assistive tools run
-    void (Form1::*keyHandler)() = nullptr;  // the key's own handler where it differs from the hot spot's
+    CommandId id;
+    const char* name;                  // the command's objectName
+    std::optional<scene::Id> hotSpot;  // the toolbar control that raises it with the mouse; none: a key alone
+    QKeyCombination key;               // works wherever the keyboard focus is in the window
+    const char* description;           // what it does, in a few words: the hot spot's accessible description
 };
 
 // Every command of the window, in the order of the toolbar.
 std::span<const CommandRow> commandTable();
 
 // One command. Its enabled state is the only guard: the rules' handlers trust the window, so a
-// disabled command runs nothing, whichever way it is asked. The hot spot follows that state.
+// disabled command raises nothing, whichever way it is asked. The hot spot follows that state and
+// raises the command on the event its row in the control table names.
 class Command : public QAction {
     Q_OBJECT
 public:
     // Adds itself to the window, so its key works wherever the focus is; hotSpot may be nullptr.
-    Command(const CommandRow& row, Form1* window, HotSpot* hotSpot);
+    Command(const CommandRow& row, QWidget* window, HotSpot* hotSpot);
 
+    const CommandRow& row() const { return m_row; }
     HotSpot* hotSpot() const { return m_hotSpot; }
 
+signals:
+    // Asked for and enabled; byKey when by its key, which for some commands does a little more.
+    void raised(CommandId command, bool byKey);
+
 private:
-    void run(void (Form1::*handler)());
+    void raise(bool byKey);
 
     const CommandRow& m_row;
-    Form1* m_window;
     HotSpot* m_hotSpot;
 };

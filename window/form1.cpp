@@ -20,7 +20,8 @@
 #include "accessibility.h"
 #include "caption_label.h"
 #include "commands.h"
-#include "control_table.h"
+#include "colours.h"
+#include "control_name.h"
 #include "enter_key_filter.h"
 #include "focus_mark.h"
 #include "game_fonts.h"
@@ -35,11 +36,17 @@
 
 namespace {
 
-constexpr int kTimer1IntervalMs = 200;
-constexpr QSize kNormalSize(794, 600);  // the client area of 11910 × 9000 twips
+using scene::ControlKind;
+using scene::ControlRow;
+using scene::Id;
+using scene::controlTable;
+using scene::isWindowedControl;
 
-void setColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
-    if (colour == Colour::Default) return;
+constexpr int kTimer1IntervalMs = 200;
+constexpr QSize kNormalSize = rectFromTwips(scene::kNormalClientArea).size();
+
+void setColour(QWidget* widget, QPalette::ColorRole role, scene::Colour colour) {
+    if (colour == scene::Colour::Default) return;
     QPalette palette = widget->palette();
     palette.setColor(role, colourValue(colour));
     widget->setPalette(palette);
@@ -64,12 +71,12 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     stackControls();
     findControls();
     scaleOptionMarks();
-    setTabOrder();
+    chainTabOrder();
     m_gameControls.frame1->stopClicksOnChildren();
     // The information panel has no caption of its own: a screen reader calls it by its button's words.
-    m_gameControls.frame1->setAccessibleName(control<HotSpot>(QStringLiteral("i_inf(0)"))->accessibleName());
+    m_gameControls.frame1->setAccessibleName(control<HotSpot>(Id::i_inf_0)->accessibleName());
     m_gameControls.regText1->setValidator(new NameValidator(m_gameControls.regText1));
-    m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
+    m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(Id::reg_command2));
     createTimer();
     createCommands();
     new FocusMark(this);
@@ -105,11 +112,25 @@ void Form1::changeEvent(QEvent* event) {
 
 void Form1::createCommands() {
     for (const CommandRow& row : commandTable()) {
-        auto* command = new Command(row, this, row.hotSpot ? control<HotSpot>(QString::fromUtf8(row.hotSpot)) : nullptr);
-        if (command->hotSpot() == control<HotSpot>(game::Control::Stavka)) m_gameControls.stavka = command;
-        if (command->hotSpot() == control<HotSpot>(game::Control::reg_i)) m_gameControls.regI = command;
+        auto* command = new Command(row, this, row.hotSpot ? control<HotSpot>(*row.hotSpot) : nullptr);
+        connect(command, &Command::raised, this, &Form1::runCommand);
+        if (row.hotSpot == scene::idOf(game::Control::Stavka)) m_gameControls.stavka = command;
+        if (row.hotSpot == scene::idOf(game::Control::reg_i)) m_gameControls.regI = command;
     }
     if (!m_gameControls.stavka || !m_gameControls.regI) qFatal("the rules' two hot spots have no command");
+}
+
+// A few commands do a little more from the keyboard, where the player has no mouse in hand.
+void Form1::runCommand(CommandId command, bool byKey) {
+    switch (command) {
+    case CommandId::Information: byKey ? toggleInformation() : i_inf_Click(); break;
+    case CommandId::Registration: byKey ? openRegistrationForKeyboard() : reg_i_MouseUp(); break;
+    case CommandId::Start: Run1_Click(); break;
+    case CommandId::Stakes: byKey ? openStakesForKeyboard() : Stavka_MouseUp(); break;
+    case CommandId::Minimise: Minimize_Click(); break;
+    case CommandId::Exit: i_close_MouseUp(); break;
+    case CommandId::FitToScreen: toggleFitToScreen(); break;
+    }
 }
 
 void Form1::createTimer() {
@@ -139,10 +160,8 @@ void Form1::openStakesForKeyboard() {
 }
 
 void Form1::createControl(const ControlRow& row) {
-    const QString name = QString::fromUtf8(row.name);
-
-    QWidget* container = row.container ? qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.container))) : this;
-    Q_ASSERT_X(container, row.name, "a container must come before its controls");
+    // The table puts every container before its controls.
+    QWidget* container = row.container ? m_controls[scene::indexOf(*row.container)] : this;
     const QString text = QCoreApplication::translate("Form1", row.text);
     QWidget* widget = nullptr;
     switch (row.kind) {
@@ -184,25 +203,37 @@ void Form1::createControl(const ControlRow& row) {
     }
     }
 
-    widget->setObjectName(name);
+    widget->setObjectName(controlName(row.id));
     setColour(widget, QPalette::WindowText, row.foreground);
     placeControl(widget, row, m_scale);
     // Only buttons, boxes, the list and the options take the keyboard focus, in tabIndex order.
     if (!isWindowedControl(row.kind) || row.kind == ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
     widget->setVisible(row.visible);
-    m_controls.insert(name, widget);
-    connectHandler(row, widget);
+    m_controls[scene::indexOf(row.id)] = widget;
+    connectEvent(row, widget);
 }
 
-void Form1::connectHandler(const ControlRow& row, QObject* control) {
-    if (!row.handler) return;
-    const auto handler = row.handler;
-    const auto call = [this, handler] { (this->*handler)(); };
+// A hot spot's event raises its command, which connects it; every other event raises its handler.
+void Form1::connectEvent(const ControlRow& row, QWidget* control) {
+    if (row.event == scene::Event::None || row.kind == ControlKind::HotSpot) return;
+    const auto raise = [this, id = row.id] { raiseEvent(id); };
     switch (row.kind) {
-    case ControlKind::Frame: connect(static_cast<Panel*>(control), &Panel::clicked, this, call); break;
-    case ControlKind::CommandButton: connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, call); break;
-    case ControlKind::ComboBox: connect(static_cast<NameList*>(control), &NameList::picked, this, call); break;
-    default: Q_ASSERT_X(false, row.name, "this kind of control raises no event");
+    case ControlKind::Frame: connect(static_cast<Panel*>(control), &Panel::clicked, this, raise); break;
+    case ControlKind::CommandButton: connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, raise); break;
+    case ControlKind::ComboBox: connect(static_cast<NameList*>(control), &NameList::picked, this, raise); break;
+    default: qFatal("%s: this kind of control raises no event", scene::name(row.id).data());
+    }
+}
+
+void Form1::raiseEvent(Id control) {
+    switch (control) {
+    case Id::Frame1: Frame1_Click(); break;
+    case Id::reg_command1: reg_command1_Click(); break;
+    case Id::reg_command2: reg_command2_Click(); break;
+    case Id::st_combo1: st_combo1_Click(); break;
+    case Id::st_command1: st_command1_Click(); break;
+    case Id::st_Command2: st_Command2_Click(); break;
+    default: qFatal("%s has no handler", scene::name(control).data());
     }
 }
 
@@ -214,55 +245,46 @@ void Form1::stackControls() {
     for (bool windowed : {false, true})
         for (auto row = rows.rbegin(); row != rows.rend(); ++row)
             if (isWindowedControl(row->kind) == windowed)
-                control<QWidget>(QString::fromUtf8(row->name))->raise();
+                control<QWidget>(row->id)->raise();
 }
 
-void Form1::setTabOrder() {
+void Form1::chainTabOrder() {
     std::vector<QWidget*> chain;
     std::vector<const ControlRow*> rows;
     for (const ControlRow& row : controlTable())
         if (row.tabIndex >= 0) rows.push_back(&row);
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
     for (const ControlRow* row : rows) {
-        auto* widget = control<QWidget>(QString::fromUtf8(row->name));
+        auto* widget = control<QWidget>(row->id);
         if (widget->focusPolicy() & Qt::TabFocus) chain.push_back(widget);
     }
     for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 template <typename T>
-T* Form1::control(const QString& name) const {
-    auto* found = qobject_cast<T*>(m_controls.value(name));
-    if (!found) qFatal("no control %s of that class", qPrintable(name));
+T* Form1::control(Id id) const {
+    auto* found = qobject_cast<T*>(m_controls[scene::indexOf(id)]);
+    if (!found) qFatal("no control %s of that class", scene::name(id).data());
     return found;
 }
 
-// The rules name a control as the table does; an element of an array has its index after the name.
-template <typename T>
-T* Form1::control(game::Control which, int index) const {
-    const QString name = QString::fromUtf8(game::controlName(which));
-    if (m_controls.contains(name)) return control<T>(name);
-    return control<T>(QStringLiteral("%1(%2)").arg(name).arg(index));
-}
-
 void Form1::findControls() {
-    using game::Control;
     GameControls& c = m_gameControls;
-    c.label1 = control<CaptionLabel>(Control::Label1);
+    c.label1 = control<CaptionLabel>(Id::Label1);
     for (int i = 0; i < game::kMaxPlayers; ++i) {
-        c.label2[i] = control<CaptionLabel>(Control::Label2, i);
-        c.label3[i] = control<CaptionLabel>(Control::Label3, i);
+        c.label2[i] = control<CaptionLabel>(scene::nameLabel(i));
+        c.label3[i] = control<CaptionLabel>(scene::creditLabel(i));
     }
-    c.stLabel2 = control<CaptionLabel>(Control::st_label2);
-    c.frame1 = control<Panel>(Control::Frame1);
-    c.regFrame = control<Panel>(Control::reg_frame);
-    c.stFrame = control<Panel>(Control::st_frame);
-    c.regText1 = control<QLineEdit>(Control::reg_text1);
-    c.stText1 = control<QLineEdit>(Control::st_text1);
-    c.stCombo1 = control<NameList>(Control::st_combo1);
-    for (int k = 1; k <= game::kHorses; ++k) c.stOption1[k] = control<QRadioButton>(QStringLiteral("st_option1(%1)").arg(k));
+    c.stLabel2 = control<CaptionLabel>(Id::st_label2);
+    c.frame1 = control<Panel>(Id::Frame1);
+    c.regFrame = control<Panel>(Id::reg_frame);
+    c.stFrame = control<Panel>(Id::st_frame);
+    c.regText1 = control<QLineEdit>(Id::reg_text1);
+    c.stText1 = control<QLineEdit>(Id::st_text1);
+    c.stCombo1 = control<NameList>(Id::st_combo1);
+    for (int k = 1; k <= game::kHorses; ++k) c.stOption1[k] = control<QRadioButton>(scene::horseOption(k));
     for (int h = 1; h <= game::kHorses; ++h)
-        for (int k = 0; k <= game::kCells; ++k) c.horses[h][k] = control<Picture>(QStringLiteral("horse%1(%2)").arg(h).arg(k));
+        for (int k = 0; k <= game::kCells; ++k) c.horses[h][k] = control<Picture>(scene::runner(h, k));
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -328,7 +350,7 @@ void Form1::st_command1_Click() {
     const QString shownName = m_gameControls.stCombo1->currentText();
     if (!shownName.isEmpty() && shownName != chosenPlayerName()) return;
     int chosenHorse = 0;
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= game::kHorses; ++k)
         if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
     m_game.st_command1_Click(m_gameControls.stText1->text().toStdU16String(), chosenHorse);
 }

@@ -3,23 +3,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "game/game.h"
 #include "game/window_ops.h"
 #include "game_controls.h"
+#include "scene/control_table.h"
 #include "scene_scale.h"
 #include "window_adapter.h"
 
 class EnterKeyFilter;
 class QStyle;
-struct ControlRow;
+enum class CommandId;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -83,10 +84,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void createControl(const ControlRow& row);
-    void connectHandler(const ControlRow& row, QObject* control);
+    void createControl(const scene::ControlRow& row);
+    void connectEvent(const scene::ControlRow& row, QWidget* control);
+    // The event of a control that is not a hot spot, dispatched to its handler.
+    void raiseEvent(scene::Id control);
+    // A command asked for and allowed: by its hot spot, its key or an assistive tool.
+    void runCommand(CommandId command, bool byKey);
     void stackControls();
-    void setTabOrder();
+    void chainTabOrder();
     void findControls();
     void createTimer();
     void createCommands();
@@ -95,9 +100,7 @@ private:
     void setSceneScale(const SceneScale& scale);
     void scaleOptionMarks();
     template <typename T>
-    T* control(const QString& name) const;
-    template <typename T>
-    T* control(game::Control which, int index = 0) const;
+    T* control(scene::Id id) const;
     // The name of the player the rules have chosen, or the empty text when none is.
     QString chosenPlayerName() const;
 
@@ -108,7 +111,7 @@ private:
     QPixmap m_background;
     bool m_startUpQueued = false;
     QTimer m_timer1;
-    QHash<QString, QObject*> m_controls;
+    std::array<QWidget*, scene::kControlCount> m_controls{};  // by identifier
     // The controls the rules act on and the events read, looked up once by name.
     GameControls m_gameControls;
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it

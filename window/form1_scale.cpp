@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QToolTip>
 
-#include "control_table.h"
 #include "game_fonts.h"
 #include "language.h"
 #include "name_list.h"
@@ -49,8 +48,7 @@ void Form1::setSceneScale(const SceneScale& scale) {
         setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
         QToolTip::setFont(m_scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, m_scale.factor));
     }
-    for (const ControlRow& row : controlTable())
-        placeControl(qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.name))), row, m_scale);
+    for (const scene::ControlRow& row : scene::controlTable()) placeControl(m_controls[scene::indexOf(row.id)], row, m_scale);
     if (resized) m_background = pictureAtScale(QStringLiteral("background"));
     m_adapter.scalePictures(resized);
     if (resized) scaleOptionMarks();

@@ -9,18 +9,15 @@
 
 #include <algorithm>
 
-#include "control_table.h"
 #include "game_fonts.h"
 #include "pictures.h"
-#include "twips.h"
 
 int SceneScale::pixels(int twips) const {
     return pixelsFromTwips(twips, factor);
 }
 
 QRect SceneScale::sceneRect() const {
-    return QRect(origin,
-                 QSize(pixels(kSceneSize.width() * kTwipsPerPixel), pixels(kSceneSize.height() * kTwipsPerPixel)));
+    return QRect(origin, QSize(pixels(scene::kScene.width), pixels(scene::kScene.height)));
 }
 
 SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
@@ -38,8 +35,9 @@ SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
     return scale;
 }
 
-void placeControl(QWidget* control, const ControlRow& row, const SceneScale& scale) {
-    QRect place = rectFromTwips(row.left, row.top, row.width, row.height, scale.factor);
+void placeControl(QWidget* control, const scene::ControlRow& row, const SceneScale& scale) {
+    using scene::TextFont;
+    QRect place = rectFromTwips(row.place, scale.factor);
     if (!row.container) place.translate(scale.origin);
     control->setGeometry(place);
     if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor));

@@ -11,11 +11,13 @@
 #include <QSize>
 #include <QString>
 
+#include "scene/control_table.h"
+#include "twips.h"
+
 class QWidget;
-struct ControlRow;
 
 // The scene is the background picture and everything on it, laid out for 800 × 600 pixels.
-constexpr QSize kSceneSize(800, 600);
+constexpr QSize kSceneSize = rectFromTwips(scene::kScene).size();
 
 struct SceneScale {
     double factor = 1;
@@ -37,7 +39,7 @@ SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen);
 
 // Places and sizes a control from its row at the scale, with its own font, if it has one, at the
 // scaled size. A control of the window itself is moved by the scene's origin.
-void placeControl(QWidget* control, const ControlRow& row, const SceneScale& scale);
+void placeControl(QWidget* control, const scene::ControlRow& row, const SceneScale& scale);
 
 // The embedded picture at the scale, shown at its scaled logical size: from the double-size set
 // when the scene's pixels are larger than the picture's, scaled smoothly to the size it is shown

@@ -5,7 +5,9 @@
 
 #include <QRect>
 
-constexpr int kTwipsPerPixel = 15;
+#include "scene/layout.h"
+
+using scene::kTwipsPerPixel;
 
 // Rounded to the nearest pixel; the game's places are never negative. At a factor of 1 a twip
 // count never falls half-way between two pixels (15 is odd), so the layout is the unscaled one.
@@ -16,4 +18,8 @@ constexpr int pixelsFromTwips(int twips, double factor = 1) {
 constexpr QRect rectFromTwips(int left, int top, int width, int height, double factor = 1) {
     return QRect(pixelsFromTwips(left, factor), pixelsFromTwips(top, factor), pixelsFromTwips(width, factor),
                  pixelsFromTwips(height, factor));
+}
+
+constexpr QRect rectFromTwips(const scene::TwipsRect& place, double factor = 1) {
+    return rectFromTwips(place.left, place.top, place.width, place.height, factor);
 }

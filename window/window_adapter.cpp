@@ -9,7 +9,8 @@
 
 #include "caption_label.h"
 #include "commands.h"
-#include "control_table.h"
+#include "control_name.h"
+#include "scene/control_table.h"
 #include "form1.h"
 #include "name_list.h"
 #include "panel.h"
@@ -34,9 +35,9 @@ WindowAdapter::WindowAdapter(Form1& window, const GameControls& controls) : m_wi
 // background and the four runners) are decoded before it. A control's laid-out size is its
 // picture's, so nothing moves when the others come.
 void WindowAdapter::loadFirstPictures() {
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind != ControlKind::Image) continue;
-        auto* picture = m_window.findChild<Picture*>(QString::fromUtf8(row.name));
+    for (const scene::ControlRow& row : scene::controlTable()) {
+        if (row.kind != scene::ControlKind::Image) continue;
+        auto* picture = m_window.findChild<Picture*>(controlName(row.id));
         const QString name = QString::fromUtf8(row.picture);
         if (picture->isVisibleTo(&m_window))
             picture->setPicture(m_window.pictureAtScale(name));
@@ -71,7 +72,7 @@ CaptionLabel* WindowAdapter::label(game::Control label, int index) {
     case game::Control::st_label2: return c.stLabel2;
     default: break;
     }
-    qFatal("%s is not a label the rules write", game::controlName(label).data());
+    qFatal("%s is not a label the rules write", scene::name(scene::idOf(label, index)).data());
 }
 
 QWidget* WindowAdapter::widget(game::Control control) {
@@ -85,7 +86,7 @@ QWidget* WindowAdapter::widget(game::Control control) {
     case game::Control::st_combo1: return c.stCombo1;
     default: break;
     }
-    qFatal("the rules do not act on %s this way", game::controlName(control).data());
+    qFatal("the rules do not act on %s this way", scene::name(scene::idOf(control)).data());
 }
 
 void WindowAdapter::setCaption(game::Control which, int index, game::TextView text) {
@@ -106,7 +107,7 @@ void WindowAdapter::enableHotSpot(game::Control hotSpot, bool enabled) {
     const GameControls& c = ready();
     if (hotSpot == game::Control::Stavka) c.stavka->setEnabled(enabled);
     else if (hotSpot == game::Control::reg_i) c.regI->setEnabled(enabled);
-    else qFatal("%s is not a hot spot the rules switch", game::controlName(hotSpot).data());
+    else qFatal("%s is not a hot spot the rules switch", scene::name(scene::idOf(hotSpot)).data());
 }
 
 void WindowAdapter::showPanel(game::Control panel, bool visible) {
@@ -143,9 +144,9 @@ void WindowAdapter::moveRunner(size_t horse) {
 }
 
 void WindowAdapter::scalePictures(bool resized) {
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind != ControlKind::Image) continue;
-        auto* picture = m_window.findChild<Picture*>(QString::fromUtf8(row.name));
+    for (const scene::ControlRow& row : scene::controlTable()) {
+        if (row.kind != scene::ControlKind::Image) continue;
+        auto* picture = m_window.findChild<Picture*>(controlName(row.id));
         if (picture->picture().isNull()) continue;
         picture->setPicture(resized ? m_window.pictureAtScale(QString::fromUtf8(row.picture)) : picture->picture());
     }

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "control_name.h"
 #include "form1.h"
 #include "game/text.h"
 
@@ -36,9 +37,17 @@ public:
         return found;
     }
 
+    // A control of the scene by its identifier; the names above serve what is not one (Timer1).
+    template <typename T = QWidget>
+    T* find(scene::Id control) const {
+        return find<T>(controlName(control));
+    }
+
+    QString caption(scene::Id label) const { return find<QLabel>(label)->text(); }
     QString caption(const QString& labelName) const { return find<QLabel>(labelName)->text(); }
 
     // The centre of a control, in the window's coordinates.
+    QPoint centreOf(scene::Id id) const { return centreOf(controlName(id)); }
     QPoint centreOf(const QString& name) const {
         const QWidget* control = find(name);
         return control->mapTo(m_form.get(), control->rect().center());
@@ -52,6 +61,8 @@ public:
     void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseRelease(m_form->windowHandle(), button, {}, at);
     }
+    void click(scene::Id control, Qt::MouseButton button = Qt::LeftButton) { click(controlName(control), button); }
+    // By name, for the tests' tables of cases.
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint at = centreOf(name);
         press(at, button);
@@ -74,16 +85,16 @@ public:
 
     // Registration through the panel: open it, replace the name box's text, press Ok.
     void registerPlayer(const QString& name) {
-        click(QStringLiteral("reg_i(0)"));
-        find(QStringLiteral("reg_text1"))->setFocus();
+        click(scene::Id::reg_i_0);
+        find(scene::Id::reg_text1)->setFocus();
         QTest::keySequence(focused(), QKeySequence::SelectAll);
         type(name);
-        click(QStringLiteral("reg_command2"));
+        click(scene::Id::reg_command2);
     }
 
     // Picks a name from the open list with the mouse, as a player does.
     void choosePlayer(int player) {
-        auto* list = find<QComboBox>(QStringLiteral("st_combo1"));
+        auto* list = find<QComboBox>(scene::Id::st_combo1);
         list->showPopup();
         if (!QTest::qWaitFor([list] { return list->view()->isVisible(); })) qFatal("the name list did not open");
         // Through the popup's own window, as the platform delivers the click.
@@ -99,13 +110,13 @@ public:
 
     // A stake through the panel: open it, pick the player, type the amount, choose the horse, Ok.
     void stake(int player, const QString& amount, int horse) {
-        click(QStringLiteral("Stavka(0)"));
+        click(scene::Id::Stavka_0);
         choosePlayer(player);
-        find(QStringLiteral("st_text1"))->setFocus();
+        find(scene::Id::st_text1)->setFocus();
         QTest::keySequence(focused(), QKeySequence::SelectAll);
         type(amount);
-        click(QStringLiteral("st_option1(%1)").arg(horse));
-        click(QStringLiteral("st_command1"));
+        click(scene::horseOption(horse));
+        click(scene::Id::st_command1);
     }
 
     // Steps the race by calling the timer's slot, as its ticks would, until the timer stops.

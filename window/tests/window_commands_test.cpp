@@ -53,44 +53,44 @@ private slots:
 void CommandsTest::wholeGameByKeyboard() {
     FormDriver driver(3);
     press(driver, Qt::Key_F2);
-    QCOMPARE(driver.focused(), driver.find("reg_text1"));
+    QCOMPARE(driver.focused(), driver.find(scene::Id::reg_text1));
     driver.type(QStringLiteral("Анна"));
     press(driver, Qt::Key_Return);
     press(driver, Qt::Key_F2);
-    QCOMPARE(driver.focused(), driver.find("reg_text1"));
+    QCOMPARE(driver.focused(), driver.find(scene::Id::reg_text1));
     driver.type(QStringLiteral("Борис"));  // F2 selected "Анна", so the new name replaces it
     press(driver, Qt::Key_Return);
     QCOMPARE(driver.state().nplayers, 2);
-    QVERIFY(!driver.find("reg_frame")->isVisible());
+    QVERIFY(!driver.find(scene::Id::reg_frame)->isVisible());
 
     press(driver, Qt::Key_F3);
-    QVERIFY(driver.find("st_frame")->isVisible());
-    QCOMPARE(driver.focused(), driver.find("st_combo1"));
+    QVERIFY(driver.find(scene::Id::st_frame)->isVisible());
+    QCOMPARE(driver.focused(), driver.find(scene::Id::st_combo1));
     press(driver, Qt::Key_Down);
     press(driver, Qt::Key_Down);
     QCOMPARE(driver.state().cur, 2);  // a real choice: Борис, with his credit line
-    QCOMPARE(driver.caption("st_label2"), QStringLiteral("Ваш кредит: 2000 долларов"));
+    QCOMPARE(driver.caption(scene::Id::st_label2), QStringLiteral("Ваш кредит: 2000 долларов"));
     press(driver, Qt::Key_Tab);
-    QCOMPARE(driver.focused(), driver.find("st_text1"));
+    QCOMPARE(driver.focused(), driver.find(scene::Id::st_text1));
     driver.type(QStringLiteral("300"));
     press(driver, Qt::Key_Tab);
-    QCOMPARE(driver.focused(), driver.find("st_option1(1)"));
+    QCOMPARE(driver.focused(), driver.find(scene::Id::st_option1_1));
     press(driver, Qt::Key_Down);  // no horse chosen yet: the arrow moves to Лошадь2 and chooses it
-    QVERIFY(driver.find<QRadioButton>("st_option1(2)")->isChecked());
-    QVERIFY(!driver.find<QRadioButton>("st_option1(1)")->isChecked());
+    QVERIFY(driver.find<QRadioButton>(scene::Id::st_option1_2)->isChecked());
+    QVERIFY(!driver.find<QRadioButton>(scene::Id::st_option1_1)->isChecked());
     press(driver, Qt::Key_Tab);
-    QCOMPARE(driver.focused(), driver.find("st_command1"));
+    QCOMPARE(driver.focused(), driver.find(scene::Id::st_command1));
     press(driver, Qt::Key_Return);
     QCOMPARE(driver.state().players[2].credit, 1700);
     QCOMPARE(driver.state().players[2].stake[2], 300);
-    QCOMPARE(driver.caption("Label2(1)"), QStringLiteral("Борис (2)"));
-    QVERIFY(!driver.find("st_frame")->isVisible());
+    QCOMPARE(driver.caption(scene::Id::Label2_1), QStringLiteral("Борис (2)"));
+    QVERIFY(!driver.find(scene::Id::st_frame)->isVisible());
 
     press(driver, Qt::Key_F5);
     QVERIFY(driver.find<QTimer>("Timer1")->isActive());
     raceToEnd(driver);
     const int winner = driver.state().winner;
-    QCOMPARE(driver.caption("Label1"), QStringLiteral("Победила %1 лошадь").arg(winner));
+    QCOMPARE(driver.caption(scene::Id::Label1), QStringLiteral("Победила %1 лошадь").arg(winner));
     QCOMPARE(driver.state().players[2].credit, winner == 2 ? 2600 : 1700);
 }
 
@@ -118,11 +118,11 @@ void CommandsTest::disabledCommandDoesNothing() {
     driver.registerPlayer(QStringLiteral("Анна"));
     press(driver, Qt::Key_F5);
     if (!raceRunning) raceToEnd(driver);
-    const QString winnerLine = driver.caption("Label1");
+    const QString winnerLine = driver.caption(scene::Id::Label1);
     if (byKey) press(driver, Qt::Key(key));
     else pressByAssistant(driver, hotSpot);
     QVERIFY(!driver.find(panel)->isVisible());
-    QCOMPARE(driver.caption("Label1"), winnerLine);  // the stakes handler would have cleared it
+    QCOMPARE(driver.caption(scene::Id::Label1), winnerLine);  // the stakes handler would have cleared it
     // The start is refused while a race runs, by key as by the mouse.
     const auto pos = driver.state().pos;
     press(driver, Qt::Key_F5);
@@ -131,20 +131,20 @@ void CommandsTest::disabledCommandDoesNothing() {
 
 void CommandsTest::f1TogglesTheInformationPanel() {
     FormDriver driver;
-    QWidget* panel = driver.find("Frame1");
+    QWidget* panel = driver.find(scene::Id::Frame1);
     press(driver, Qt::Key_F1);
     QVERIFY(panel->isVisible());
     press(driver, Qt::Key_F1);
     QVERIFY(!panel->isVisible());
     // The hot spot only shows it, as before; F1 from inside a panel toggles it all the same.
-    driver.click("i_inf(0)");
-    driver.click("i_inf(0)");
+    driver.click(scene::Id::i_inf_0);
+    driver.click(scene::Id::i_inf_0);
     QVERIFY(panel->isVisible());
     press(driver, Qt::Key_F2);
-    QCOMPARE(driver.focused(), driver.find("reg_text1"));
+    QCOMPARE(driver.focused(), driver.find(scene::Id::reg_text1));
     press(driver, Qt::Key_F1);
     QVERIFY(!panel->isVisible());
-    QVERIFY(driver.find("reg_frame")->isVisible());
+    QVERIFY(driver.find(scene::Id::reg_frame)->isVisible());
 }
 
 void CommandsTest::windowKeys() {
@@ -174,8 +174,8 @@ void CommandsTest::keysLeaveTypingAlone() {
     QFETCH(QString, field);
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Анна"));
-    driver.click("reg_i(0)");
-    driver.click("Stavka(0)");
+    driver.click(scene::Id::reg_i_0);
+    driver.click(scene::Id::Stavka_0);
     QWidget* control = driver.find(field);
     control->setFocus();
     auto* list = qobject_cast<QComboBox*>(control);
@@ -220,10 +220,10 @@ void CommandsTest::hotSpotsAsPushButtons() {
     // Pressing "Старт" runs a race, and the two hot spots it closes read as disabled.
     pressByAssistant(driver, "Run1");
     QVERIFY(driver.find<QTimer>("Timer1")->isActive());
-    QVERIFY(QAccessible::queryAccessibleInterface(driver.find("Stavka(0)"))->state().disabled);
-    QVERIFY(QAccessible::queryAccessibleInterface(driver.find("reg_i(0)"))->state().disabled);
+    QVERIFY(QAccessible::queryAccessibleInterface(driver.find(scene::Id::Stavka_0))->state().disabled);
+    QVERIFY(QAccessible::queryAccessibleInterface(driver.find(scene::Id::reg_i_0))->state().disabled);
     raceToEnd(driver);
-    QVERIFY(!QAccessible::queryAccessibleInterface(driver.find("Stavka(0)"))->state().disabled);
+    QVERIFY(!QAccessible::queryAccessibleInterface(driver.find(scene::Id::Stavka_0))->state().disabled);
 }
 
 QTEST_MAIN(CommandsTest)

@@ -169,7 +169,7 @@ void ControlsTest::animationCells() {
     QFETCH(QSize, size);
     FormDriver driver;
     Form1& form = driver.form();
-    auto* cell = form.findChild<Picture*>(QStringLiteral("horse%1(%2)").arg(horse).arg(element));
+    auto* cell = form.findChild<Picture*>(controlName(scene::runner(horse, element)));
     QVERIFY(cell);
     QCOMPARE(cell->parentWidget(), &form);
     QVERIFY(!cell->picture().isNull());
@@ -177,31 +177,34 @@ void ControlsTest::animationCells() {
     QCOMPARE(cell->size(), size);
     QCOMPARE(cell->isHidden(), element != 0);
     if (element == 0) {
-        auto* cell1 = form.findChild<Picture*>(QStringLiteral("horse%1(1)").arg(horse));
+        auto* cell1 = form.findChild<Picture*>(controlName(scene::runner(horse, 1)));
         QCOMPARE(cell->picture().toImage(), cell1->picture().toImage());
     }
 }
 
 namespace {
-const QStringList kLaterPictures = {"horse1(1)", "horse1(5)", "horse2(3)", "horse3(2)", "horse4(4)",
-                                    "Image9", "ima", "Imag(0)"};
+using scene::Id;
+constexpr Id kLaterPictures[] = {Id::horse1_1, Id::horse1_5, Id::horse2_3, Id::horse3_2, Id::horse4_4,
+                                 Id::Image9,   Id::ima,      Id::Imag_0};
 }
 
 // The first frame shows the background and the four runners; the hidden cells, the information
 // panel's pictures and the icon are decoded just after it, and then every picture is there.
 void ControlsTest::picturesNotInTheFirstFrameComeAfterIt() {
     Form1 form(1);
-    for (int h = 1; h <= 4; ++h) QVERIFY(!form.findChild<Picture*>(QStringLiteral("horse%1(0)").arg(h))->picture().isNull());
-    for (const QString& name : kLaterPictures) QVERIFY2(form.findChild<Picture*>(name)->picture().isNull(), qPrintable(name));
+    for (int h = 1; h <= 4; ++h) QVERIFY(!form.findChild<Picture*>(controlName(scene::runner(h)))->picture().isNull());
+    for (Id id : kLaterPictures)
+        QVERIFY2(form.findChild<Picture*>(controlName(id))->picture().isNull(), scene::name(id).data());
     QVERIFY(!form.startUpFinished());
     QVERIFY(form.windowIcon().isNull());
-    const QRect laidOut = form.findChild<Picture*>("Image9")->geometry();
+    const QRect laidOut = form.findChild<Picture*>(controlName(scene::Id::Image9))->geometry();
 
     form.showGame();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(form.startUpFinished());
-    for (const QString& name : kLaterPictures) QVERIFY2(!form.findChild<Picture*>(name)->picture().isNull(), qPrintable(name));
-    QCOMPARE(form.findChild<Picture*>("Image9")->geometry(), laidOut);
+    for (Id id : kLaterPictures)
+        QVERIFY2(!form.findChild<Picture*>(controlName(id))->picture().isNull(), scene::name(id).data());
+    QCOMPARE(form.findChild<Picture*>(controlName(scene::Id::Image9))->geometry(), laidOut);
     QVERIFY(!form.windowIcon().isNull());
 }
 
@@ -211,7 +214,7 @@ void ControlsTest::picturesComeAtOnceWhenTheGameNeedsThem() {
         Form1 form(1);
         form.Run1_Click();
         form.Timer1_Timer();
-        auto* runner = form.findChild<Picture*>("horse2(0)");
+        auto* runner = form.findChild<Picture*>(controlName(scene::Id::horse2_0));
         const int cell = form.game().state().cur == 0 ? 5 : form.game().state().cur;
         const QPixmap shown = form.findChild<Picture*>(QStringLiteral("horse2(%1)").arg(cell))->picture();
         QVERIFY(!shown.isNull());
@@ -221,7 +224,7 @@ void ControlsTest::picturesComeAtOnceWhenTheGameNeedsThem() {
     {
         Form1 form(1);
         form.i_inf_Click();
-        QVERIFY(!form.findChild<QWidget*>("Frame1")->isHidden());
+        QVERIFY(!form.findChild<QWidget*>(controlName(scene::Id::Frame1))->isHidden());
         for (const char* name : {"Image9", "ima", "Imag(0)"}) QVERIFY2(!form.findChild<Picture*>(name)->picture().isNull(), name);
     }
 }
@@ -248,7 +251,7 @@ void ControlsTest::windowItself() {
     QCOMPARE(shot.pixelColor(400, 650), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(400, form.height() - 1), QColor(Qt::black));
     // The track's grey is the runner's ground: no rectangle around a horse.
-    QCOMPARE(shot.pixelColor(driver.find("horse1(0)")->geometry().topLeft()), QColor(160, 160, 160));
+    QCOMPARE(shot.pixelColor(driver.find(scene::Id::horse1_0)->geometry().topLeft()), QColor(160, 160, 160));
 }
 
 void ControlsTest::fontsDoNotFollowTheScreen() {
@@ -263,7 +266,7 @@ void ControlsTest::fontsDoNotFollowTheScreen() {
     QCOMPARE(font("Label1").pixelSize(), 18);
     QVERIFY(font("Label1").bold());
     QVERIFY(!font("Label4").bold());
-    QCOMPARE(form.findChild<QWidget*>("Label1")->palette().color(QPalette::WindowText), QColor(70, 105, 227));
+    QCOMPARE(form.findChild<QWidget*>(controlName(scene::Id::Label1))->palette().color(QPalette::WindowText), QColor(70, 105, 227));
 }
 
 void ControlsTest::panelsInFrontOfEachOther_data() {
@@ -290,7 +293,7 @@ void ControlsTest::panelsInFrontOfEachOther() {
     for (const QString& panel : shown) form.findChild<QWidget*>(panel)->show();
     if (inFront == QStringLiteral("Frame1")) {
         // A runner moved under the panel.
-        auto* runner = form.findChild<QWidget*>("horse1(0)");
+        auto* runner = form.findChild<QWidget*>(controlName(scene::Id::horse1_0));
         runner->move(at.x() - 10, runner->y());
     }
     QWidget* top = form.childAt(at);
@@ -303,7 +306,7 @@ void ControlsTest::panelsInFrontOfEachOther() {
 // first line is seen; the label keeps its size.
 void ControlsTest::longCaptionWrapsAndLosesItsLowerLines() {
     Form1 form(1);
-    auto* name = form.findChild<CaptionLabel*>("Label2(0)");
+    auto* name = form.findChild<CaptionLabel*>(controlName(scene::Id::Label2_0));
     const QString caption = QStringLiteral("Вася (1) (2) (3) (4) (1) (2) (3)");
     QVERIFY(name->fontMetrics().horizontalAdvance(caption) > name->width());
     const QSize size = name->size();
@@ -330,8 +333,8 @@ void ControlsTest::longCaptionWrapsAndLosesItsLowerLines() {
 
 void ControlsTest::labelsAlignAtTheTop() {
     Form1 form(1);
-    auto* name = form.findChild<CaptionLabel*>("Label2(0)");
-    auto* credit = form.findChild<CaptionLabel*>("Label3(0)");
+    auto* name = form.findChild<CaptionLabel*>(controlName(scene::Id::Label2_0));
+    auto* credit = form.findChild<CaptionLabel*>(controlName(scene::Id::Label3_0));
     name->setText(QStringLiteral("1"));
     credit->setText(QStringLiteral("1"));
     const QImage nameShot = name->grab().toImage();
@@ -350,7 +353,7 @@ void ControlsTest::labelsAlignAtTheTop() {
     QVERIFY(columnsWithText(nameShot).first < 4);
     QVERIFY(columnsWithText(creditShot).second > credit->width() - 4);
     // The winner line's text starts at its top, not in its middle.
-    auto* winner = form.findChild<CaptionLabel*>("Label1");
+    auto* winner = form.findChild<CaptionLabel*>(controlName(scene::Id::Label1));
     winner->setText(QStringLiteral("Победила 1 лошадь"));
     QVERIFY(rowsWithText(winner->grab().toImage(), QColor(70, 105, 227)).first() < 5);
 }

@@ -47,7 +47,7 @@ void DensityTest::doubleSizePicturesAtTwice() {
     QCOMPARE(shot.copy(toolbar), background.copy(toolbar));
 
     for (int h = 1; h <= 4; ++h) {
-        auto* runner = driver.find<Picture>(QStringLiteral("horse%1(0)").arg(h));
+        auto* runner = driver.find<Picture>(scene::runner(h));
         const QImage cell = QImage(QStringLiteral(":/pictures/horse%1_0@2x.png").arg(h)).convertToFormat(QImage::Format_RGB32);
         const QRect rect(runner->pos() * 2, cell.size());
         QCOMPARE(runner->size() * 2, cell.size());

@@ -58,42 +58,42 @@ void GameTest::wholeGameThroughTheWindow() {
     driver.registerPlayer(names[1]);
     driver.registerPlayer(names[0]);  // a duplicate: refused, the panel stays open as typed
     QCOMPARE(driver.state().nplayers, 2);
-    QVERIFY(driver.find("reg_frame")->isVisible());
+    QVERIFY(driver.find(scene::Id::reg_frame)->isVisible());
     driver.registerPlayer(names[2]);
     driver.registerPlayer(names[3]);
     QCOMPARE(driver.state().nplayers, 4);
-    auto* list = driver.find<QComboBox>("st_combo1");
+    auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     QCOMPARE(list->count(), 4);
     for (int n = 1; n <= 4; ++n) {
-        QCOMPARE(driver.caption(QStringLiteral("Label2(%1)").arg(n - 1)), names[n - 1]);
-        QCOMPARE(driver.caption(QStringLiteral("Label3(%1)").arg(n - 1)), QStringLiteral("2000"));
+        QCOMPARE(driver.caption(scene::nameLabel(n - 1)), names[n - 1]);
+        QCOMPARE(driver.caption(scene::creditLabel(n - 1)), QStringLiteral("2000"));
         QCOMPARE(list->itemText(n - 1), names[n - 1]);
         QCOMPARE(fromGame(driver.state().players[n].name), names[n - 1]);
     }
 
     // Stakes, by player: {amount, horse}. Петя first asks for more than he has: refused.
     driver.stake(2, QStringLiteral("3000"), 2);
-    QVERIFY(driver.find("st_frame")->isVisible());
-    QCOMPARE(driver.caption("Label3(1)"), QStringLiteral("2000"));
-    QCOMPARE(driver.caption("Label2(1)"), names[1]);
-    driver.click("st_Command2");
+    QVERIFY(driver.find(scene::Id::st_frame)->isVisible());
+    QCOMPARE(driver.caption(scene::Id::Label3_1), QStringLiteral("2000"));
+    QCOMPARE(driver.caption(scene::Id::Label2_1), names[1]);
+    driver.click(scene::Id::st_Command2);
     struct Stake {
         int player, amount, horse;
     };
     const Stake stakes[] = {{1, 500, 1}, {2, 700, 2}, {3, 2000, 3}, {4, 100, 4}, {4, 50, 1}};
     for (const Stake& s : stakes) {
         driver.stake(s.player, QString::number(s.amount), s.horse);
-        QVERIFY(!driver.find("st_frame")->isVisible());
+        QVERIFY(!driver.find(scene::Id::st_frame)->isVisible());
     }
-    QCOMPARE(driver.caption("Label2(3)"), QStringLiteral("Игорь (4) (1)"));
-    QCOMPARE(driver.caption("Label3(3)"), QStringLiteral("1850"));
-    QCOMPARE(driver.caption("Label3(2)"), QStringLiteral("0"));
+    QCOMPARE(driver.caption(scene::Id::Label2_3), QStringLiteral("Игорь (4) (1)"));
+    QCOMPARE(driver.caption(scene::Id::Label3_3), QStringLiteral("1850"));
+    QCOMPARE(driver.caption(scene::Id::Label3_2), QStringLiteral("0"));
     // Written when Игорь was picked for his second stake; the stake itself does not refresh it.
-    QCOMPARE(driver.caption("st_label2"), QStringLiteral("Ваш кредит: 1900 долларов"));
+    QCOMPARE(driver.caption(scene::Id::st_label2), QStringLiteral("Ваш кредит: 1900 долларов"));
 
-    driver.click("Run1");
-    QVERIFY(!driver.find("Stavka(0)")->isEnabled());
-    QVERIFY(!driver.find("reg_i(0)")->isEnabled());
+    driver.click(scene::Id::Run1);
+    QVERIFY(!driver.find(scene::Id::Stavka_0)->isEnabled());
+    QVERIFY(!driver.find(scene::Id::reg_i_0)->isEnabled());
     auto* timer = driver.find<QTimer>("Timer1");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 200);
@@ -107,9 +107,9 @@ void GameTest::wholeGameThroughTheWindow() {
         ++ticks;
         if (!timer->isActive()) break;
         for (int h = 1; h <= 4; ++h) {
-            auto* runner = driver.find<Picture>(QStringLiteral("horse%1(0)").arg(h));
+            auto* runner = driver.find<Picture>(scene::runner(h));
             const int cell = driver.state().cur == 0 ? 5 : driver.state().cur;
-            auto* source = driver.find<Picture>(QStringLiteral("horse%1(%2)").arg(h).arg(cell));
+            auto* source = driver.find<Picture>(scene::runner(h, cell));
             QCOMPARE(runner->pos(), QPoint((driver.state().pos[h] + 7) / 15, kLaneTop[h]));
             QCOMPARE(runner->size(), source->size());
         }
@@ -118,26 +118,26 @@ void GameTest::wholeGameThroughTheWindow() {
 
     const int winner = driver.state().winner;
     QVERIFY(winner >= 1 && winner <= 4);
-    QCOMPARE(driver.caption("Label1"), QStringLiteral("Победила %1 лошадь").arg(winner));
+    QCOMPARE(driver.caption(scene::Id::Label1), QStringLiteral("Победила %1 лошадь").arg(winner));
     for (int n = 1; n <= 4; ++n) {
         int credit = 2000;
         for (const Stake& s : stakes)
             if (s.player == n) credit += s.horse == winner ? 2 * s.amount : -s.amount;
         QCOMPARE(driver.state().players[n].credit, credit);
-        QCOMPARE(driver.caption(QStringLiteral("Label3(%1)").arg(n - 1)), QString::number(credit));
-        QCOMPARE(driver.caption(QStringLiteral("Label2(%1)").arg(n - 1)), names[n - 1]);
+        QCOMPARE(driver.caption(scene::creditLabel(n - 1)), QString::number(credit));
+        QCOMPARE(driver.caption(scene::nameLabel(n - 1)), names[n - 1]);
     }
-    for (int h = 1; h <= 4; ++h) QCOMPARE(driver.find(QStringLiteral("horse%1(0)").arg(h))->x(), kStartLeft);
-    QVERIFY(driver.find("Stavka(0)")->isEnabled());
-    QVERIFY(!driver.find("reg_i(0)")->isEnabled());
+    for (int h = 1; h <= 4; ++h) QCOMPARE(driver.find(scene::runner(h))->x(), kStartLeft);
+    QVERIFY(driver.find(scene::Id::Stavka_0)->isEnabled());
+    QVERIFY(!driver.find(scene::Id::reg_i_0)->isEnabled());
 
     // The next round: opening the stakes panel clears the winner line; a second race runs to its end.
-    driver.click("Stavka(0)");
-    QCOMPARE(driver.caption("Label1"), QString());
-    driver.click("st_Command2");
-    driver.click("Run1");
+    driver.click(scene::Id::Stavka_0);
+    QCOMPARE(driver.caption(scene::Id::Label1), QString());
+    driver.click(scene::Id::st_Command2);
+    driver.click(scene::Id::Run1);
     QVERIFY(driver.runRaceToEnd() > 20);
-    QVERIFY(driver.caption("Label1").startsWith(QStringLiteral("Победила ")));
+    QVERIFY(driver.caption(scene::Id::Label1).startsWith(QStringLiteral("Победила ")));
 }
 
 // The exit ends the game at once, mid-race too, with a release away from the hot spot; after it
@@ -145,13 +145,13 @@ void GameTest::wholeGameThroughTheWindow() {
 void GameTest::exitInTheMiddleOfARace() {
     FormDriver driver;
     QSignalSpy ended(&driver.form(), &Form1::programEnded);
-    driver.click("Run1");
+    driver.click(scene::Id::Run1);
     for (int i = 0; i < 5; ++i) driver.form().Timer1_Timer();
-    auto* runner = driver.find("horse1(0)");
+    auto* runner = driver.find(scene::Id::horse1_0);
     const QPoint runnerAt = runner->pos();
     QVERIFY(runnerAt.x() > kStartLeft);
 
-    driver.press(driver.centreOf("i_close(0)"), Qt::RightButton);
+    driver.press(driver.centreOf(scene::Id::i_close_0), Qt::RightButton);
     QTest::mouseMove(driver.form().windowHandle(), QPoint(400, 300));
     driver.release(QPoint(400, 300), Qt::RightButton);
     QCOMPARE(ended.count(), 1);
@@ -159,37 +159,37 @@ void GameTest::exitInTheMiddleOfARace() {
     QVERIFY(!driver.find<QTimer>("Timer1")->isActive());
 
     driver.form().Timer1_Timer();
-    driver.click("i_inf(0)");
-    driver.click("i_close(0)");
+    driver.click(scene::Id::i_inf_0);
+    driver.click(scene::Id::i_close_0);
     QCOMPARE(runner->pos(), runnerAt);
-    QVERIFY(!driver.find("Frame1")->isVisible());
+    QVERIFY(!driver.find(scene::Id::Frame1)->isVisible());
     QCOMPARE(ended.count(), 1);
 }
 
 void GameTest::minimisedWindowKeepsRacing() {
     FormDriver driver;
-    driver.click("Run1");
-    driver.click("Minimize(0)");
+    driver.click(scene::Id::Run1);
+    driver.click(scene::Id::Minimize_0);
     QVERIFY(driver.form().isMinimized());
     QVERIFY(driver.find<QTimer>("Timer1")->isActive());
     QVERIFY(driver.runRaceToEnd() > 20);
-    QVERIFY(driver.caption("Label1").startsWith(QStringLiteral("Победила ")));
+    QVERIFY(driver.caption(scene::Id::Label1).startsWith(QStringLiteral("Победила ")));
 }
 
 // A tick repaints the runners' rectangles and nothing else of the window: where each was, where it
 // is, and where it stood between its move and its new cell (the old size at the new place).
 void GameTest::tickRepaintsOnlyTheRunners() {
     FormDriver driver;
-    driver.click("Run1");
+    driver.click(scene::Id::Run1);
     QCoreApplication::processEvents();
     PaintRecorder recorder(&driver.form());
     for (int tick = 0; tick < 10; ++tick) {
         QRegion runners;
         QRect before[5];
-        for (int h = 1; h <= 4; ++h) before[h] = driver.find(QStringLiteral("horse%1(0)").arg(h))->geometry();
+        for (int h = 1; h <= 4; ++h) before[h] = driver.find(scene::runner(h))->geometry();
         driver.form().Timer1_Timer();
         for (int h = 1; h <= 4; ++h) {
-            const QRect after = driver.find(QStringLiteral("horse%1(0)").arg(h))->geometry();
+            const QRect after = driver.find(scene::runner(h))->geometry();
             runners += before[h];
             runners += after;
             runners += QRect(after.topLeft(), before[h].size());

@@ -16,7 +16,7 @@
 namespace {
 
 // Rests the pointer on a control and says whether its tooltip came, after Qt's usual delay.
-bool toolTipShownOver(FormDriver& driver, const QString& name) {
+bool toolTipShownOver(FormDriver& driver, scene::Id name) {
     QWindow* window = driver.form().windowHandle();
     QTest::mouseMove(window, QPoint(400, 300));  // off the toolbar, so the next move is an arrival
     QToolTip::hideText();
@@ -47,15 +47,15 @@ private slots:
 void InputTest::disabledHotSpotShowsNoToolTip() {
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Анна"));
-    QVERIFY(toolTipShownOver(driver, "Stavka(0)"));
-    QVERIFY(toolTipShownOver(driver, "reg_i(0)"));
-    driver.click("Run1");
-    QVERIFY(!toolTipShownOver(driver, "Stavka(0)"));
-    QVERIFY(!toolTipShownOver(driver, "reg_i(0)"));
-    QVERIFY(toolTipShownOver(driver, "Run1"));
+    QVERIFY(toolTipShownOver(driver, scene::Id::Stavka_0));
+    QVERIFY(toolTipShownOver(driver, scene::Id::reg_i_0));
+    driver.click(scene::Id::Run1);
+    QVERIFY(!toolTipShownOver(driver, scene::Id::Stavka_0));
+    QVERIFY(!toolTipShownOver(driver, scene::Id::reg_i_0));
+    QVERIFY(toolTipShownOver(driver, scene::Id::Run1));
     QVERIFY(driver.runRaceToEnd() > 20);
-    QVERIFY(toolTipShownOver(driver, "Stavka(0)"));
-    QVERIFY(!toolTipShownOver(driver, "reg_i(0)"));  // registration stays closed after the first start
+    QVERIFY(toolTipShownOver(driver, scene::Id::Stavka_0));
+    QVERIFY(!toolTipShownOver(driver, scene::Id::reg_i_0));  // registration stays closed after the first start
 }
 
 void InputTest::optionTakesAClickAnywhereOnIt_data() {
@@ -71,7 +71,7 @@ void InputTest::optionTakesAClickAnywhereOnIt() {
     QFETCH(QString, option);
     QFETCH(QPoint, at);
     FormDriver driver;
-    driver.click("Stavka(0)");
+    driver.click(scene::Id::Stavka_0);
     auto* button = driver.find<QRadioButton>(option);
     QVERIFY(button->rect().contains(at));
     const QPoint inWindow = button->mapTo(&driver.form(), at);
@@ -92,13 +92,13 @@ void InputTest::keysNeverReachAHiddenControl() {
     QFETCH(QString, closing);
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Анна"));
-    driver.click("reg_i(0)");
+    driver.click(scene::Id::reg_i_0);
     QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
     driver.type(QStringLiteral("Гена"));
     if (closing == "st_Command2") {
-        driver.click("reg_command1");
-        driver.click("Stavka(0)");
-        driver.find("st_Command2")->setFocus();
+        driver.click(scene::Id::reg_command1);
+        driver.click(scene::Id::Stavka_0);
+        driver.find(scene::Id::st_Command2)->setFocus();
         driver.key(Qt::Key_Space);  // the button's own key closes its panel
     } else if (closing == "enter") {
         driver.key(Qt::Key_Return);
@@ -111,12 +111,12 @@ void InputTest::keysNeverReachAHiddenControl() {
     QVERIFY2(focused->isVisible(), qPrintable(focused->objectName()));
     // The stakes panel opened with the mouse: the amount typed at once lands nowhere, and Space
     // clicks no button that kept the focus while hidden.
-    driver.click("Stavka(0)");
+    driver.click(scene::Id::Stavka_0);
     driver.type(QStringLiteral("300"));
     driver.key(Qt::Key_Space);
-    QCOMPARE(driver.find<QLineEdit>("st_text1")->text(), QString());
-    QCOMPARE(driver.find<QLineEdit>("reg_text1")->text(), QStringLiteral("Гена"));
-    QVERIFY(driver.find("st_frame")->isVisible());
+    QCOMPARE(driver.find<QLineEdit>(scene::Id::st_text1)->text(), QString());
+    QCOMPARE(driver.find<QLineEdit>(scene::Id::reg_text1)->text(), QStringLiteral("Гена"));
+    QVERIFY(driver.find(scene::Id::st_frame)->isVisible());
     QCOMPARE(driver.state().nplayers, closing == "enter" ? 2 : 1);
 }
 
@@ -138,22 +138,22 @@ void InputTest::stakeOnlyForTheNameShown() {
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Анна"));
     driver.registerPlayer(QStringLiteral("Борис"));
-    driver.click("Stavka(0)");
-    driver.find("st_combo1")->setFocus();
+    driver.click(scene::Id::Stavka_0);
+    driver.find(scene::Id::st_combo1)->setFocus();
     driver.key(Qt::Key_Down);
     QCOMPARE(driver.state().cur, 1);
-    driver.click("st_Command2");
-    driver.click("Stavka(0)");
-    driver.find("st_combo1")->setFocus();
+    driver.click(scene::Id::st_Command2);
+    driver.click(scene::Id::Stavka_0);
+    driver.find(scene::Id::st_combo1)->setFocus();
     driver.type(field);
-    driver.find("st_text1")->setFocus();
+    driver.find(scene::Id::st_text1)->setFocus();
     driver.type(QStringLiteral("300"));
-    driver.click("st_option1(3)");
-    driver.click("st_command1");
+    driver.click(scene::Id::st_option1_3);
+    driver.click(scene::Id::st_command1);
     QCOMPARE(driver.state().players[1].credit, charged == 1 ? 1700 : 2000);
     QCOMPARE(driver.state().players[2].credit, 2000);
-    QCOMPARE(driver.find("st_frame")->isVisible(), charged == 0);  // refused: stays open as typed
-    QCOMPARE(driver.find<QComboBox>("st_combo1")->currentText(), field);
+    QCOMPARE(driver.find(scene::Id::st_frame)->isVisible(), charged == 0);  // refused: stays open as typed
+    QCOMPARE(driver.find<QComboBox>(scene::Id::st_combo1)->currentText(), field);
 }
 
 void InputTest::pastedNameIsOneLine_data() {
@@ -175,14 +175,14 @@ void InputTest::pastedNameIsOneLine() {
     QFETCH(QString, registered);
     FormDriver driver;
     QGuiApplication::clipboard()->setText(pasted);
-    driver.click("reg_i(0)");
+    driver.click(scene::Id::reg_i_0);
     QTest::keySequence(driver.focused(), QKeySequence::Paste);
-    auto* box = driver.find<QLineEdit>("reg_text1");
+    auto* box = driver.find<QLineEdit>(scene::Id::reg_text1);
     QCOMPARE(box->text(), registered);
     driver.key(Qt::Key_Return);
     QCOMPARE(fromGame(driver.state().players[1].name), registered);
-    QCOMPARE(driver.caption("Label2(0)"), registered);
-    QCOMPARE(driver.find<QComboBox>("st_combo1")->itemText(0), registered);
+    QCOMPARE(driver.caption(scene::Id::Label2_0), registered);
+    QCOMPARE(driver.find<QComboBox>(scene::Id::st_combo1)->itemText(0), registered);
 }
 
 QTEST_MAIN(InputTest)

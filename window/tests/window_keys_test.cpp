@@ -46,14 +46,14 @@ void KeysTest::enterInRegistration() {
     QFETCH(Qt::Key, key);
     QFETCH(bool, registers);
     FormDriver driver;
-    driver.click("reg_i(0)");
-    QCOMPARE(driver.focused(), driver.find("reg_text1"));
+    driver.click(scene::Id::reg_i_0);
+    QCOMPARE(driver.focused(), driver.find(scene::Id::reg_text1));
     driver.type(QStringLiteral("Вася"));
     driver.find(focus)->setFocus();
     driver.key(key);
-    QVERIFY(!driver.find("reg_frame")->isVisible());  // both buttons close the panel
+    QVERIFY(!driver.find(scene::Id::reg_frame)->isVisible());  // both buttons close the panel
     QCOMPARE(driver.state().nplayers, registers ? 1 : 0);
-    QCOMPARE(driver.caption("Label2(0)"), registers ? QStringLiteral("Вася") : QString());
+    QCOMPARE(driver.caption(scene::Id::Label2_0), registers ? QStringLiteral("Вася") : QString());
 }
 
 void KeysTest::enterInStakes_data() {
@@ -78,40 +78,40 @@ void KeysTest::enterInStakes() {
     QFETCH(bool, registered);
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Вася"));
-    driver.click("Stavka(0)");
-    driver.find("st_combo1")->setFocus();
+    driver.click(scene::Id::Stavka_0);
+    driver.find(scene::Id::st_combo1)->setFocus();
     driver.key(Qt::Key_Down);  // chooses Вася
-    driver.find("st_text1")->setFocus();
+    driver.find(scene::Id::st_text1)->setFocus();
     driver.type(QStringLiteral("300"));
-    driver.click("st_option1(2)");
+    driver.click(scene::Id::st_option1_2);
     if (registrationShown) {
-        driver.click("reg_i(0)");
+        driver.click(scene::Id::reg_i_0);
         QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
         driver.type(QStringLiteral("Петя"));
     }
     driver.find(focus)->setFocus();
     driver.key(Qt::Key_Return);
     QCOMPARE(driver.state().players[1].credit, staked ? 1700 : 2000);
-    QCOMPARE(driver.caption("Label2(0)"), staked ? QStringLiteral("Вася (2)") : QStringLiteral("Вася"));
+    QCOMPARE(driver.caption(scene::Id::Label2_0), staked ? QStringLiteral("Вася (2)") : QStringLiteral("Вася"));
     QCOMPARE(driver.state().nplayers, registered ? 2 : 1);
     const bool stakesClosed = staked || focus == "st_Command2";
-    QCOMPARE(driver.find("st_frame")->isVisible(), !stakesClosed);
+    QCOMPARE(driver.find(scene::Id::st_frame)->isVisible(), !stakesClosed);
 }
 
 void KeysTest::escapeDoesNothing() {
     FormDriver driver;
-    driver.click("reg_i(0)");
+    driver.click(scene::Id::reg_i_0);
     driver.type(QStringLiteral("Вася"));
-    driver.click("Stavka(0)");
+    driver.click(scene::Id::Stavka_0);
     for (const char* focus : {"reg_text1", "reg_command1", "reg_command2", "st_combo1", "st_text1", "st_command1",
                               "st_Command2"}) {
         driver.find(focus)->setFocus();
         driver.key(Qt::Key_Escape);
     }
-    QVERIFY(driver.find("reg_frame")->isVisible());
-    QVERIFY(driver.find("st_frame")->isVisible());
+    QVERIFY(driver.find(scene::Id::reg_frame)->isVisible());
+    QVERIFY(driver.find(scene::Id::st_frame)->isVisible());
     QCOMPARE(driver.state().nplayers, 0);
-    QCOMPARE(driver.find<QLineEdit>("reg_text1")->text(), QStringLiteral("Вася"));
+    QCOMPARE(driver.find<QLineEdit>(scene::Id::reg_text1)->text(), QStringLiteral("Вася"));
 }
 
 void KeysTest::tabOrder_data() {
@@ -146,22 +146,22 @@ void KeysTest::typedNameChoosesNobody() {
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Вася"));
     driver.registerPlayer(QStringLiteral("Петя"));
-    driver.click("Stavka(0)");
-    auto* list = driver.find<QComboBox>("st_combo1");
+    driver.click(scene::Id::Stavka_0);
+    auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     list->setFocus();
     driver.type(QStringLiteral("Петя"));
     driver.key(Qt::Key_Return);
     driver.key(Qt::Key_Tab);
     QCOMPARE(driver.state().cur, 0);
-    QCOMPARE(driver.caption("st_label2"), QString());
+    QCOMPARE(driver.caption(scene::Id::st_label2), QString());
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(list->currentText(), QStringLiteral("Петя"));
     // Ok books nothing: nobody is chosen.
-    driver.find("st_text1")->setFocus();
+    driver.find(scene::Id::st_text1)->setFocus();
     driver.type(QStringLiteral("100"));
-    driver.click("st_option1(1)");
-    driver.click("st_command1");
+    driver.click(scene::Id::st_option1_1);
+    driver.click(scene::Id::st_command1);
     QCOMPARE(driver.state().players[2].credit, 2000);
     QCOMPARE(driver.state().players[1].credit, 2000);
 }
@@ -170,18 +170,18 @@ void KeysTest::arrowKeysChooseFromTheList() {
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Вася"));
     driver.registerPlayer(QStringLiteral("Петя"));
-    driver.click("Stavka(0)");
-    driver.find("st_combo1")->setFocus();
+    driver.click(scene::Id::Stavka_0);
+    driver.find(scene::Id::st_combo1)->setFocus();
     driver.key(Qt::Key_Down);
     QCOMPARE(driver.state().cur, 1);
     driver.key(Qt::Key_Down);
     QCOMPARE(driver.state().cur, 2);
-    QCOMPARE(driver.caption("st_label2"), QStringLiteral("Ваш кредит: 2000 долларов"));
+    QCOMPARE(driver.caption(scene::Id::st_label2), QStringLiteral("Ваш кредит: 2000 долларов"));
     // Reopening the panel empties the field and the credit line but keeps the choice.
-    driver.click("st_Command2");
-    driver.click("Stavka(0)");
-    QCOMPARE(driver.find<QComboBox>("st_combo1")->currentText(), QString());
-    QCOMPARE(driver.caption("st_label2"), QString());
+    driver.click(scene::Id::st_Command2);
+    driver.click(scene::Id::Stavka_0);
+    QCOMPARE(driver.find<QComboBox>(scene::Id::st_combo1)->currentText(), QString());
+    QCOMPARE(driver.caption(scene::Id::st_label2), QString());
     QCOMPARE(driver.state().cur, 2);
 }
 
@@ -190,9 +190,9 @@ void KeysTest::enterInOpenListPicksTheEntry() {
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Вася"));
     driver.registerPlayer(QStringLiteral("Петя"));
-    driver.click("reg_i(0)");
-    driver.click("Stavka(0)");
-    auto* list = driver.find<QComboBox>("st_combo1");
+    driver.click(scene::Id::reg_i_0);
+    driver.click(scene::Id::Stavka_0);
+    auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     list->setFocus();
     list->showPopup();
     QTRY_VERIFY(QApplication::activePopupWidget());
@@ -202,20 +202,20 @@ void KeysTest::enterInOpenListPicksTheEntry() {
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QVERIFY(driver.state().cur >= 1);
     QCOMPARE(driver.state().nplayers, 2);  // "Ok" of the registration panel was not clicked
-    QVERIFY(driver.find("reg_frame")->isVisible());
+    QVERIFY(driver.find(scene::Id::reg_frame)->isVisible());
 }
 
 // The first name added to an empty list would become its chosen entry and fill the field.
 void KeysTest::registrationLeavesTheListFieldAlone() {
     FormDriver driver;
-    driver.click("reg_i(0)");
+    driver.click(scene::Id::reg_i_0);
     driver.type(QStringLiteral("Вася"));
-    driver.click("Stavka(0)");
-    auto* list = driver.find<QComboBox>("st_combo1");
+    driver.click(scene::Id::Stavka_0);
+    auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     list->setFocus();
     driver.type(QStringLiteral("кто-то"));
     // The stakes panel lies over the registration panel; Enter in the name box is its "Ok".
-    driver.find("reg_text1")->setFocus();
+    driver.find(scene::Id::reg_text1)->setFocus();
     driver.key(Qt::Key_Return);
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->itemText(0), QStringLiteral("Вася"));
@@ -237,7 +237,7 @@ void KeysTest::focusedControlShowsIt() {
     QFETCH(QString, control);
     FormDriver driver;
     const bool registration = control.startsWith(u"reg");
-    driver.click(registration ? "reg_i(0)" : "Stavka(0)");
+    driver.click(registration ? scene::Id::reg_i_0 : scene::Id::Stavka_0);
     QWidget* target = driver.find(control);
     target->setFocus(Qt::TabFocusReason);
     const QImage shot = driver.form().grab().toImage();
@@ -247,7 +247,7 @@ void KeysTest::focusedControlShowsIt() {
                            QPoint(box.center().x(), box.top() - 1), QPoint(box.center().x(), box.bottom() + 1)})
         QCOMPARE(shot.pixelColor(outside), amber);
     // Hidden with its panel, the control has lost the focus and the frame is gone.
-    driver.click(registration ? "reg_command1" : "st_Command2");
+    driver.click(registration ? scene::Id::reg_command1 : scene::Id::st_Command2);
     const QImage after = driver.form().grab().toImage();
     QVERIFY(after.pixelColor(box.left() - 1, box.center().y()) != amber);
 }

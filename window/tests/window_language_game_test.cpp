@@ -63,7 +63,7 @@ QImage pictureIn(const QString& name, Language language) {
     return loadPicture(name, 1, qtLanguage(language)).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QString textOf(FormDriver& driver, const QString& name) {
+QString textOf(FormDriver& driver, scene::Id name) {
     QWidget* control = driver.find(name);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
     return driver.caption(name);
@@ -116,56 +116,56 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
     const QRect toolbar(0, 0, 800, 36);
     const QImage shownToolbar = driver.form().grab(toolbar).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shownToolbar, pictureIn("background", t.language).copy(toolbar));
-    driver.click("i_inf(0)");
-    const QImage shownTitle = driver.find<Picture>("Image9")->picture().toImage().convertToFormat(QImage::Format_RGB32);
+    driver.click(scene::Id::i_inf_0);
+    const QImage shownTitle = driver.find<Picture>(scene::Id::Image9)->picture().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shownTitle, pictureIn("title", t.language));
     if (t.language != Language::Russian) {
         QVERIFY(shownToolbar != pictureIn("background", Language::Russian).copy(toolbar));
         QVERIFY(shownTitle != pictureIn("title", Language::Russian));
     }
     // Hidden again by a click on its own background, beside the title.
-    const QPoint background = driver.find("Frame1")->mapTo(&driver.form(), QPoint(5, 5));
+    const QPoint background = driver.find(scene::Id::Frame1)->mapTo(&driver.form(), QPoint(5, 5));
     driver.press(background);
     driver.release(background);
-    QVERIFY(!driver.find("Frame1")->isVisible());
+    QVERIFY(!driver.find(scene::Id::Frame1)->isVisible());
 
-    driver.click("reg_i(0)");
-    QCOMPARE(textOf(driver, "reg_label1"), t.enterName);
-    QCOMPARE(textOf(driver, "reg_command2"), t.ok);
-    QCOMPARE(textOf(driver, "reg_command1"), t.cancel);
+    driver.click(scene::Id::reg_i_0);
+    QCOMPARE(textOf(driver, scene::Id::reg_label1), t.enterName);
+    QCOMPARE(textOf(driver, scene::Id::reg_command2), t.ok);
+    QCOMPARE(textOf(driver, scene::Id::reg_command1), t.cancel);
     driver.registerPlayer("Ann");
     driver.registerPlayer("Bob");
     QCOMPARE(driver.state().nplayers, 2);
-    QCOMPARE(driver.caption("Label2(1)"), QStringLiteral("Bob"));
-    QCOMPARE(driver.caption("Label3(1)"), QStringLiteral("2000"));
+    QCOMPARE(driver.caption(scene::Id::Label2_1), QStringLiteral("Bob"));
+    QCOMPARE(driver.caption(scene::Id::Label3_1), QStringLiteral("2000"));
 
-    driver.click("Stavka(0)");
-    QCOMPARE(textOf(driver, "st_label1"), t.chooseName);
-    QCOMPARE(textOf(driver, "st_label3"), t.yourBet);
-    QCOMPARE(textOf(driver, "st_command1"), t.ok);
-    QCOMPARE(textOf(driver, "st_Command2"), t.cancel);
-    for (int k = 1; k <= 4; ++k) QCOMPARE(textOf(driver, QStringLiteral("st_option1(%1)").arg(k)), t.horses[k - 1]);
+    driver.click(scene::Id::Stavka_0);
+    QCOMPARE(textOf(driver, scene::Id::st_label1), t.chooseName);
+    QCOMPARE(textOf(driver, scene::Id::st_label3), t.yourBet);
+    QCOMPARE(textOf(driver, scene::Id::st_command1), t.ok);
+    QCOMPARE(textOf(driver, scene::Id::st_Command2), t.cancel);
+    for (int k = 1; k <= 4; ++k) QCOMPARE(textOf(driver, scene::horseOption(k)), t.horses[k - 1]);
     driver.choosePlayer(2);
-    QCOMPARE(driver.caption("st_label2"), t.credit2000);
-    driver.click("st_Command2");
+    QCOMPARE(driver.caption(scene::Id::st_label2), t.credit2000);
+    driver.click(scene::Id::st_Command2);
 
     // Ann keeps one dollar: the credit line's singular.
     driver.stake(1, "1999", 1);
-    QCOMPARE(driver.caption("Label3(0)"), QStringLiteral("1"));
-    driver.click("Stavka(0)");
+    QCOMPARE(driver.caption(scene::Id::Label3_0), QStringLiteral("1"));
+    driver.click(scene::Id::Stavka_0);
     driver.choosePlayer(1);
-    QCOMPARE(driver.caption("st_label2"), t.credit1);
-    driver.click("st_Command2");
+    QCOMPARE(driver.caption(scene::Id::st_label2), t.credit1);
+    driver.click(scene::Id::st_Command2);
     driver.stake(2, "500", 2);
-    QCOMPARE(driver.caption("Label3(1)"), QStringLiteral("1500"));
+    QCOMPARE(driver.caption(scene::Id::Label3_1), QStringLiteral("1500"));
 
-    driver.click("Run1");
+    driver.click(scene::Id::Run1);
     QVERIFY(driver.runRaceToEnd() > 20);
     const int winner = driver.state().winner;
     QVERIFY(winner >= 1 && winner <= 4);
-    QCOMPARE(driver.caption("Label1"), t.winner.arg(winner));
-    QCOMPARE(driver.caption("Label3(0)"), QString::number(winner == 1 ? 1 + 3 * 1999 : 1));
-    QCOMPARE(driver.caption("Label3(1)"), QString::number(winner == 2 ? 1500 + 3 * 500 : 1500));
+    QCOMPARE(driver.caption(scene::Id::Label1), t.winner.arg(winner));
+    QCOMPARE(driver.caption(scene::Id::Label3_0), QString::number(winner == 1 ? 1 + 3 * 1999 : 1));
+    QCOMPARE(driver.caption(scene::Id::Label3_1), QString::number(winner == 2 ? 1500 + 3 * 500 : 1500));
 }
 
 QTEST_MAIN(LanguageGameTest)

@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "caption_label.h"
-#include "control_table.h"
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "language.h"
@@ -40,12 +39,12 @@ QString labelOverflow(const QLabel* label) {
 // What the control needs beyond what it has to show its text whole; empty when the text fits.
 // A button or an option button must be as large as the style asks for its caption; a panel's
 // caption is set into its top border.
-QString overflow(const ControlRow& row, QWidget* control) {
+QString overflow(const scene::ControlRow& row, QWidget* control) {
     switch (row.kind) {
-    case ControlKind::Label: return labelOverflow(static_cast<QLabel*>(control));
-    case ControlKind::CommandButton:
-    case ControlKind::OptionButton: return tooBig(control->sizeHint(), control->size());
-    case ControlKind::Frame: {
+    case scene::ControlKind::Label: return labelOverflow(static_cast<QLabel*>(control));
+    case scene::ControlKind::CommandButton:
+    case scene::ControlKind::OptionButton: return tooBig(control->sizeHint(), control->size());
+    case scene::ControlKind::Frame: {
         // As the panel paints it: six pixels in, with two pixels of its own colour either side.
         const QString caption = QCoreApplication::translate("Form1", row.text);
         const int width = 6 + control->fontMetrics().horizontalAdvance(caption) + 2 * 2;
@@ -121,22 +120,22 @@ void LanguageTest::everyTextFitsItsControl() {
     Translations translations;
     QVERIFY(translations.use(language));
     FormDriver driver;
-    for (const char* panelOpener : {"i_inf(0)", "reg_i(0)", "Stavka(0)"}) driver.click(panelOpener);
+    for (scene::Id panelOpener : {scene::Id::i_inf_0, scene::Id::reg_i_0, scene::Id::Stavka_0}) driver.click(panelOpener);
     QStringList tooLong;
     int checked = 0;
-    for (const ControlRow& row : controlTable()) {
+    for (const scene::ControlRow& row : scene::controlTable()) {
         if (QByteArrayView(row.text).isEmpty()) continue;
-        const QString shortBy = overflow(row, driver.find(QString::fromUtf8(row.name)));
+        const QString shortBy = overflow(row, driver.find(row.id));
         if (!shortBy.isEmpty())
             tooLong << QStringLiteral("%1 \"%2\": %3")
-                           .arg(row.name, QCoreApplication::translate("Form1", row.text), shortBy);
+                           .arg(controlName(row.id), QCoreApplication::translate("Form1", row.text), shortBy);
         ++checked;
     }
     QVERIFY(checked > 0);
 
     // The lines the window words while the game runs, at every horse and at credits of each size.
-    auto* winner = driver.find<QLabel>("Label1");
-    auto* credit = driver.find<QLabel>("st_label2");
+    auto* winner = driver.find<QLabel>(scene::Id::Label1);
+    auto* credit = driver.find<QLabel>(scene::Id::st_label2);
     QList<std::pair<QLabel*, QString>> worded;
     for (int horse = 1; horse <= 4; ++horse) worded.append({winner, winnerLine(horse)});
     for (int amount : {0, 1, 2, 2000, 32767}) worded.append({credit, creditLine(amount)});
@@ -170,9 +169,9 @@ void LanguageTest::textBoxMenusSpeakTheGamesLanguage() {
         const char* panelOpener;
         QWidget* widget;
     };
-    const Field fields[] = {{"reg_text1", "reg_i(0)", driver.find("reg_text1")},
-                            {"st_text1", "Stavka(0)", driver.find("st_text1")},
-                            {"st_combo1's text field", "Stavka(0)", driver.find<QComboBox>("st_combo1")->lineEdit()}};
+    const Field fields[] = {{"reg_text1", "reg_i(0)", driver.find(scene::Id::reg_text1)},
+                            {"st_text1", "Stavka(0)", driver.find(scene::Id::st_text1)},
+                            {"st_combo1's text field", "Stavka(0)", driver.find<QComboBox>(scene::Id::st_combo1)->lineEdit()}};
     for (const auto& [name, panelOpener, field] : fields) {
         driver.click(panelOpener);
         QVERIFY(field->isVisible());

@@ -58,11 +58,11 @@ QString breach(FormDriver& driver) {
             for (int st = 1; st <= game::kSteps; ++st)
                 if (s.pace[h][st] < 1 || s.pace[h][st] > 9) return "pace out of 1..9";
         }
-        const QWidget* runner = driver.find(QStringLiteral("horse%1(0)").arg(h));
+        const QWidget* runner = driver.find(scene::runner(h));
         if (runner->x() != (s.pos[h] + 7) / 15) return QStringLiteral("runner %1 not where the race has it").arg(h);
     }
     if (s.nplayers < 0 || s.nplayers > game::kMaxPlayers) return "nplayers out of range";
-    auto* list = driver.find<QComboBox>("st_combo1");
+    auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     if (list->count() != s.nplayers) return QStringLiteral("%1 names in the list, %2 players").arg(list->count()).arg(s.nplayers);
     std::set<game::Text> names;
     for (int n = 1; n <= game::kMaxPlayers; ++n) {
@@ -70,8 +70,8 @@ QString breach(FormDriver& driver) {
         if (p.credit < 0) return QStringLiteral("player %1's credit %2").arg(n).arg(p.credit);
         for (int h = 1; h <= game::kHorses; ++h)
             if (p.stake[h] < 0) return "negative stake";
-        const QString credit = driver.caption(QStringLiteral("Label3(%1)").arg(n - 1));
-        const QString nameLine = driver.caption(QStringLiteral("Label2(%1)").arg(n - 1));
+        const QString credit = driver.caption(scene::creditLabel(n - 1));
+        const QString nameLine = driver.caption(scene::nameLabel(n - 1));
         if (n > s.nplayers) {
             if (!p.name.empty() || p.credit != 0 || !credit.isEmpty() || !nameLine.isEmpty()) return "free slot in use";
             continue;
@@ -91,8 +91,8 @@ public:
         for (QWidget* control : driver.form().findChildren<QWidget*>())
             if (!control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_"))
                 m_controls.append(control);
-        m_exit = driver.find("i_close(0)")->geometry();
-        m_start = driver.find("Run1")->geometry();
+        m_exit = driver.find(scene::Id::i_close_0)->geometry();
+        m_start = driver.find(scene::Id::Run1)->geometry();
     }
 
     // The start closes the registration for good, so while this is on the monkey leaves it alone.
@@ -183,15 +183,15 @@ private:
     // Ok refuses a stake while the list's field shows another name than the chosen player's, which
     // random typing makes likely: now and then the monkey stakes the way a player does.
     QString stakeAsAPlayerWould() {
-        auto* list = m_driver.find<QComboBox>("st_combo1");
+        auto* list = m_driver.find<QComboBox>(scene::Id::st_combo1);
         if (!list->isVisible() || list->count() == 0 || !list->isActiveWindow()) return QStringLiteral("no stake: no list in sight");
         list->setFocus();
         QTest::keyClick(list, below(2) ? Qt::Key_Down : Qt::Key_Up);
-        m_driver.find("st_text1")->setFocus();
+        m_driver.find(scene::Id::st_text1)->setFocus();
         QTest::keySequence(m_driver.focused(), QKeySequence::SelectAll);
         m_driver.type(QString::number(1 + below(600)));
-        m_driver.click(QStringLiteral("st_option1(%1)").arg(1 + below(game::kHorses)));
-        m_driver.click(QStringLiteral("st_command1"));
+        m_driver.click(scene::horseOption(1 + below(game::kHorses)));
+        m_driver.click(scene::Id::st_command1);
         return QStringLiteral("a stake as a player makes it");
     }
 
@@ -274,7 +274,7 @@ void MonkeyTest::randomEventsKeepTheGameWhole() {
     // Last, the exit: the game ends at once and nothing that comes after changes it.
     if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     if (driver.form().isMinimized()) driver.form().showGame();
-    driver.click(QStringLiteral("i_close(0)"), Qt::MiddleButton);
+    driver.click(scene::Id::i_close_0, Qt::MiddleButton);
     QCOMPARE(ended.count(), 1);
     const GameState last = driver.state();
     for (int e = 0; e < 500; ++e) monkey.act();

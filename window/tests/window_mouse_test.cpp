@@ -11,10 +11,10 @@ namespace {
 
 // What each hot spot's handler visibly does, read off the window.
 bool handlerRan(FormDriver& driver, const QString& spot) {
-    if (spot == "i_inf(0)") return driver.find("Frame1")->isVisible();
-    if (spot == "reg_i(0)") return driver.find("reg_frame")->isVisible();
+    if (spot == "i_inf(0)") return driver.find(scene::Id::Frame1)->isVisible();
+    if (spot == "reg_i(0)") return driver.find(scene::Id::reg_frame)->isVisible();
     if (spot == "Run1") return driver.find<QTimer>("Timer1")->isActive();
-    if (spot == "Stavka(0)") return driver.find("st_frame")->isVisible();
+    if (spot == "Stavka(0)") return driver.find(scene::Id::st_frame)->isVisible();
     if (spot == "Minimize(0)") return driver.form().isMinimized();
     if (spot == "i_close(0)") return driver.form().hasEnded();
     qFatal("not a hot spot");
@@ -97,22 +97,22 @@ void MouseTest::releasedElsewhere() {
 // During a race the stakes and registration hot spots are disabled: no button raises anything.
 void MouseTest::disabledHotSpotRaisesNothing() {
     FormDriver driver;
-    driver.click("Run1");
+    driver.click(scene::Id::Run1);
     QVERIFY(driver.find<QTimer>("Timer1")->isActive());
-    for (const char* spot : {"Stavka(0)", "reg_i(0)"}) {
+    for (scene::Id spot : {scene::Id::Stavka_0, scene::Id::reg_i_0}) {
         QVERIFY(!driver.find(spot)->isEnabled());
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) driver.click(spot, button);
     }
-    QVERIFY(!driver.find("st_frame")->isVisible());
-    QVERIFY(!driver.find("reg_frame")->isVisible());
+    QVERIFY(!driver.find(scene::Id::st_frame)->isVisible());
+    QVERIFY(!driver.find(scene::Id::reg_frame)->isVisible());
 
     // After the race the stakes hot spot works again; registration stays closed for the whole run.
     driver.runRaceToEnd();
-    QVERIFY(driver.find("Stavka(0)")->isEnabled());
-    driver.click("Stavka(0)", Qt::RightButton);
-    QVERIFY(driver.find("st_frame")->isVisible());
-    driver.click("reg_i(0)");
-    QVERIFY(!driver.find("reg_frame")->isVisible());
+    QVERIFY(driver.find(scene::Id::Stavka_0)->isEnabled());
+    driver.click(scene::Id::Stavka_0, Qt::RightButton);
+    QVERIFY(driver.find(scene::Id::st_frame)->isVisible());
+    driver.click(scene::Id::reg_i_0);
+    QVERIFY(!driver.find(scene::Id::reg_frame)->isVisible());
 }
 
 void MouseTest::informationPanelHidesOnlyOnItsBackground_data() {
@@ -130,39 +130,39 @@ void MouseTest::informationPanelHidesOnlyOnItsBackground() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, hides);
     FormDriver driver;
-    driver.click("i_inf(0)");
-    driver.click("i_inf(0)");  // a second click leaves it shown
-    QVERIFY(driver.find("Frame1")->isVisible());
+    driver.click(scene::Id::i_inf_0);
+    driver.click(scene::Id::i_inf_0);  // a second click leaves it shown
+    QVERIFY(driver.find(scene::Id::Frame1)->isVisible());
     // The panel's own background: its left margin, clear of every text and picture.
     const QPoint at = target == "Frame1" ? QPoint(212, 300) : driver.centreOf(target);
     QCOMPARE(driver.form().childAt(at)->objectName(), target);
     driver.press(at, button);
     driver.release(at, button);
-    QCOMPARE(driver.find("Frame1")->isVisible(), !hides);
+    QCOMPARE(driver.find(scene::Id::Frame1)->isVisible(), !hides);
 }
 
 // Opening one panel neither hides another nor stops a hot spot; hiding the information panel
 // leaves the registration panel as it was.
 void MouseTest::panelsAreIndependent() {
     FormDriver driver;
-    driver.click("i_inf(0)");
-    driver.click("reg_i(0)");
-    driver.click("Stavka(0)");
+    driver.click(scene::Id::i_inf_0);
+    driver.click(scene::Id::reg_i_0);
+    driver.click(scene::Id::Stavka_0);
     for (const char* panel : {"Frame1", "reg_frame", "st_frame"}) QVERIFY(driver.find(panel)->isVisible());
     driver.press(QPoint(212, 300));
     driver.release(QPoint(212, 300));
-    QVERIFY(!driver.find("Frame1")->isVisible());
-    QVERIFY(driver.find("reg_frame")->isVisible());
-    QVERIFY(driver.find("st_frame")->isVisible());
+    QVERIFY(!driver.find(scene::Id::Frame1)->isVisible());
+    QVERIFY(driver.find(scene::Id::reg_frame)->isVisible());
+    QVERIFY(driver.find(scene::Id::st_frame)->isVisible());
 }
 
 // A double click is one click and a second release: the start must not run twice. Each start
 // draws a new race table, so the table after a double click must be the one a single click draws.
 void MouseTest::doubleClickStartsOnce() {
     FormDriver once(5);
-    once.click("Run1");
+    once.click(scene::Id::Run1);
     FormDriver twice(5);
-    QTest::mouseDClick(twice.form().windowHandle(), Qt::LeftButton, {}, twice.centreOf("Run1"));
+    QTest::mouseDClick(twice.form().windowHandle(), Qt::LeftButton, {}, twice.centreOf(scene::Id::Run1));
     QVERIFY(twice.find<QTimer>("Timer1")->isActive());
     QVERIFY(twice.state().pace == once.state().pace);
 }

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "caption_label.h"
-#include "control_table.h"
+#include "scene/control_table.h"
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "picture.h"
@@ -64,11 +64,12 @@ const Screen& thisScreen() {
 
 // The painted toolbar buttons: their middle, in the background's pixels, and their hot spots.
 struct Button {
-    const char* hotSpot;
+    scene::Id hotSpot;
     QPoint centre;
 };
-const Button kButtons[] = {{"i_inf(0)", {22, 18}},   {"reg_i(0)", {141, 18}},    {"Run1", {358, 18}},
-                           {"Stavka(0)", {594, 18}}, {"Minimize(0)", {736, 18}}, {"i_close(0)", {777, 18}}};
+using scene::Id;
+const Button kButtons[] = {{Id::i_inf_0, {22, 18}},   {Id::reg_i_0, {141, 18}},    {Id::Run1, {358, 18}},
+                           {Id::Stavka_0, {594, 18}}, {Id::Minimize_0, {736, 18}}, {Id::i_close_0, {777, 18}}};
 
 // A point of the background, in the window at the scale.
 QPoint inWindow(const SceneScale& scale, QPoint scenePixel) {
@@ -120,17 +121,17 @@ Outcome outcomeOf(FormDriver& driver) {
     Outcome o;
     for (QString name : {"Label1", "st_label2"}) o.captions << driver.caption(name);
     for (int i = 0; i < 4; ++i)
-        o.captions << driver.caption(QStringLiteral("Label2(%1)").arg(i))
-                   << driver.caption(QStringLiteral("Label3(%1)").arg(i));
+        o.captions << driver.caption(scene::nameLabel(i))
+                   << driver.caption(scene::creditLabel(i));
     for (QString name : {"Frame1", "reg_frame", "st_frame"})
         if (driver.find(name)->isVisible()) o.panels << name;
-    o.amount = driver.find<QLineEdit>("st_text1")->text();
-    auto* list = driver.find<QComboBox>("st_combo1");
+    o.amount = driver.find<QLineEdit>(scene::Id::st_text1)->text();
+    auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     for (int i = 0; i < list->count(); ++i) o.entries << list->itemText(i);
     o.listIndex = list->currentIndex();
     o.listText = list->currentText();
     for (int k = 1; k <= 4; ++k)
-        if (driver.find<QRadioButton>(QStringLiteral("st_option1(%1)").arg(k))->isChecked()) o.option = k;
+        if (driver.find<QRadioButton>(scene::horseOption(k))->isChecked()) o.option = k;
     o.focus = driver.focused() ? driver.focused()->objectName() : QString();
     o.timerOn = driver.find<QTimer>("Timer1")->isActive();
     o.shot = driver.form().grab().toImage();
@@ -257,10 +258,10 @@ void ScaleTest::sceneLandsWhereItFits() {
         if (form.rect().contains(outside)) QCOMPARE(pixel(outside), QColor(Qt::black));
 
     const QRect shown = form.screen()->availableGeometry();
-    for (const ControlRow& row : controlTable()) {
-        const QWidget* control = driver->find(row.name);
+    for (const scene::ControlRow& row : scene::controlTable()) {
+        const QWidget* control = driver->find(row.id);
         const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
-        QVERIFY2(shown.contains(onScreen), row.name);
+        QVERIFY2(shown.contains(onScreen), scene::name(row.id).data());
     }
 }
 
@@ -274,20 +275,20 @@ void ScaleTest::hotSpotsOverTheirButtons() {
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
     for (const Button& button : kButtons) {
         const QWidget* found = form.childAt(inWindow(form.sceneScale(), button.centre));
-        QVERIFY2(found && found->objectName() == QLatin1String(button.hotSpot), button.hotSpot);
+        QVERIFY2(found && found->objectName() == controlName(button.hotSpot), scene::name(button.hotSpot).data());
     }
-    const auto pressAndRelease = [&](const char* hotSpot, Qt::MouseButton mouseButton) {
+    const auto pressAndRelease = [&](scene::Id hotSpot, Qt::MouseButton mouseButton) {
         for (const Button& button : kButtons)
-            if (qstrcmp(button.hotSpot, hotSpot) == 0) {
+            if (button.hotSpot == hotSpot) {
                 driver->press(inWindow(form.sceneScale(), button.centre), mouseButton);
                 driver->release(inWindow(form.sceneScale(), button.centre), mouseButton);
             }
     };
-    pressAndRelease("i_inf(0)", Qt::LeftButton);
-    QVERIFY(driver->find("Frame1")->isVisible());
-    pressAndRelease("reg_i(0)", Qt::RightButton);
-    QVERIFY(driver->find("reg_frame")->isVisible());
-    pressAndRelease("i_close(0)", Qt::LeftButton);
+    pressAndRelease(Id::i_inf_0, Qt::LeftButton);
+    QVERIFY(driver->find(scene::Id::Frame1)->isVisible());
+    pressAndRelease(Id::reg_i_0, Qt::RightButton);
+    QVERIFY(driver->find(scene::Id::reg_frame)->isVisible());
+    pressAndRelease(Id::i_close_0, Qt::LeftButton);
     QVERIFY(form.hasEnded());
 }
 
@@ -308,9 +309,9 @@ void ScaleTest::picturesDrawnPixelForPixel() {
     form.Timer1_Timer();
     const double factor = form.sceneScale().factor;
     const qreal ratio = form.devicePixelRatioF();
-    for (const ControlRow& row : controlTable()) {
-        if (row.kind != ControlKind::Image) continue;
-        auto* picture = driver->find<Picture>(row.name);
+    for (const scene::ControlRow& row : scene::controlTable()) {
+        if (row.kind != scene::ControlKind::Image) continue;
+        auto* picture = driver->find<Picture>(row.id);
         const QPixmap shown = picture->picture();
         const QSize natural = QImage(QStringLiteral(":/pictures/%1.png").arg(row.picture)).size();
         const QSize scaled(qRound(natural.width() * factor), qRound(natural.height() * factor));
@@ -334,12 +335,12 @@ void ScaleTest::textsKeepTheirLines() {
     auto driver = shownGame(fit);
     Form1& form = driver->form();
     const double factor = form.sceneScale().factor;
-    driver->find<QLabel>("Label1")->setText(QStringLiteral("Победила 4 лошадь"));
-    driver->find<QLabel>("Label2(0)")->setText(QStringLiteral("Игорь (4) (1)"));
-    driver->find<QLabel>("Label2(1)")->setText(QStringLiteral("Вася (1) (2) (3) (4) (1) (2) (3)"));
-    driver->find<QLabel>("st_label2")->setText(QStringLiteral("Ваш кредит: 2000 долларов"));
-    for (const ControlRow& row : controlTable()) {
-        if (auto* option = qobject_cast<QRadioButton*>(driver->find(row.name))) {
+    driver->find<QLabel>(scene::Id::Label1)->setText(QStringLiteral("Победила 4 лошадь"));
+    driver->find<QLabel>(scene::Id::Label2_0)->setText(QStringLiteral("Игорь (4) (1)"));
+    driver->find<QLabel>(scene::Id::Label2_1)->setText(QStringLiteral("Вася (1) (2) (3) (4) (1) (2) (3)"));
+    driver->find<QLabel>(scene::Id::st_label2)->setText(QStringLiteral("Ваш кредит: 2000 долларов"));
+    for (const scene::ControlRow& row : scene::controlTable()) {
+        if (auto* option = qobject_cast<QRadioButton*>(driver->find(row.id))) {
             // The round mark at the scaled size too, and the mark with its text as wide as its
             // place allows, as unscaled.
             QRadioButton unscaled(option->text());
@@ -347,26 +348,26 @@ void ScaleTest::textsKeepTheirLines() {
             const int mark = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
             QCOMPARE(option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option),
                      qRound(mark * factor));
-            QVERIFY2(option->sizeHint().width() <= option->width(), row.name);
-            QVERIFY(unscaled.sizeHint().width() <= rectFromTwips(0, 0, row.width, row.height).width());
+            QVERIFY2(option->sizeHint().width() <= option->width(), scene::name(row.id).data());
+            QVERIFY(unscaled.sizeHint().width() <= rectFromTwips(0, 0, row.place.width, row.place.height).width());
             continue;
         }
-        auto* label = qobject_cast<QLabel*>(driver->find(row.name));
-        auto* button = qobject_cast<QPushButton*>(driver->find(row.name));
+        auto* label = qobject_cast<QLabel*>(driver->find(row.id));
+        auto* button = qobject_cast<QPushButton*>(driver->find(row.id));
         if (!label && !button) continue;
-        const int unscaledPixels = row.font == TextFont::Rules    ? kRulesFontPixels
-                                   : row.font == TextFont::Winner ? kWinnerFontPixels
+        const int unscaledPixels = row.font == scene::TextFont::Rules    ? kRulesFontPixels
+                                   : row.font == scene::TextFont::Winner ? kWinnerFontPixels
                                                                   : kDefaultFontPixels;
-        const QFont unscaled = gameFont(unscaledPixels, row.font == TextFont::Winner);
+        const QFont unscaled = gameFont(unscaledPixels, row.font == scene::TextFont::Winner);
         QWidget* control = label ? static_cast<QWidget*>(label) : button;
         QCOMPARE(control->font().pixelSize(), qMax(1, qRound(unscaledPixels * factor)));
         const QString text = label ? label->text() : button->text();
-        const QSize box = rectFromTwips(0, 0, row.width, row.height).size();
+        const QSize box = rectFromTwips(0, 0, row.place.width, row.place.height).size();
         const QList<int> lines = linesShown(control->font(), control->size(), text);
         const QList<int> unscaledLines = linesShown(unscaled, box, text);
         if (lines != unscaledLines)
             QFAIL(qPrintable(QStringLiteral("%1: lines starting at %2, unscaled at %3")
-                                 .arg(row.name, toString(lines), toString(unscaledLines))));
+                                 .arg(controlName(row.id), toString(lines), toString(unscaledLines))));
     }
 }
 
@@ -377,7 +378,7 @@ void ScaleTest::toolTipAndListFollowTheirControls() {
     auto driver = shownGame(fit);
     Form1& form = driver->form();
     const double factor = form.sceneScale().factor;
-    auto* exit = driver->find("i_close(0)");
+    auto* exit = driver->find(scene::Id::i_close_0);
     const QPoint pointer = exit->rect().center();
     QHelpEvent help(QEvent::ToolTip, pointer, exit->mapToGlobal(pointer));
     QApplication::sendEvent(exit, &help);
@@ -395,8 +396,8 @@ void ScaleTest::toolTipAndListFollowTheirControls() {
 
     driver->registerPlayer(QStringLiteral("Вася"));
     driver->registerPlayer(QStringLiteral("Петя"));
-    driver->click("Stavka(0)");
-    auto* list = driver->find<QComboBox>("st_combo1");
+    driver->click(scene::Id::Stavka_0);
+    auto* list = driver->find<QComboBox>(scene::Id::st_combo1);
     list->showPopup();
     QTRY_VERIFY(list->view()->isVisible());
     const QRect field(list->mapToGlobal(QPoint(0, 0)), list->size());
@@ -413,7 +414,7 @@ void ScaleTest::toolTipAndListFollowTheirControls() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     driver->choosePlayer(2);
     QCOMPARE(list->currentIndex(), 1);
-    QCOMPARE(driver->caption("st_label2"), QStringLiteral("Ваш кредит: 2000 долларов"));
+    QCOMPARE(driver->caption(scene::Id::st_label2), QStringLiteral("Ваш кредит: 2000 долларов"));
 }
 
 // F11 there and back while a race runs, with a stake placed and the stakes panel open with a
@@ -425,18 +426,18 @@ void ScaleTest::f11ThereAndBackInTheMiddleOfARace() {
         FormDriver driver(11);
         driver.registerPlayer(QStringLiteral("Вася"));
         driver.registerPlayer(QStringLiteral("Петя"));
-        driver.click("reg_command1");
-        driver.click("Stavka(0)");
+        driver.click(scene::Id::reg_command1);
+        driver.click(scene::Id::Stavka_0);
         driver.choosePlayer(1);
         typeInto(driver, "st_text1", QStringLiteral("500"));
-        driver.click("st_option1(2)");
-        driver.click("st_command1");
-        driver.click("Stavka(0)");
+        driver.click(scene::Id::st_option1_2);
+        driver.click(scene::Id::st_command1);
+        driver.click(scene::Id::Stavka_0);
         driver.choosePlayer(2);
-        driver.click("st_option1(3)");
+        driver.click(scene::Id::st_option1_3);
         typeInto(driver, "st_text1", QStringLiteral("30"));
-        driver.click("Run1");
-        driver.find("st_text1")->setFocus();
+        driver.click(scene::Id::Run1);
+        driver.find(scene::Id::st_text1)->setFocus();
         std::optional<Outcome> fitted;
         int ticks = 0;
         for (; driver.find<QTimer>("Timer1")->isActive() && ticks < 1000; ++ticks) {
@@ -447,7 +448,7 @@ void ScaleTest::f11ThereAndBackInTheMiddleOfARace() {
                 QCOMPARE(driver.form().fitsToScreen(), fit);
                 QVERIFY(qFuzzyCompare(scale.factor, fit ? screen.fitFactor : screen.factor));
                 for (int h = 1; h <= 4; ++h)
-                    QCOMPARE(driver.find(QStringLiteral("horse%1(0)").arg(h))->x(),
+                    QCOMPARE(driver.find(scene::runner(h))->x(),
                              scale.origin.x() + scale.pixels(driver.state().pos[h]));
                 if (fit) fitted = outcomeOf(driver);
             }
@@ -493,7 +494,7 @@ void ScaleTest::fittedBeforeTheWindowIsShown() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(qFuzzyCompare(form.sceneScale().factor, screen.fitFactor));
     QCOMPARE(form.sceneScale().origin, screen.fitOrigin);
-    auto* runner = form.findChild<QWidget*>("horse1(0)");
+    auto* runner = form.findChild<QWidget*>(controlName(scene::Id::horse1_0));
     QCOMPARE(runner->pos(), screen.fitOrigin + QPoint(pixelsFromTwips(120, screen.fitFactor),
                                                       pixelsFromTwips(3720, screen.fitFactor)));
 }

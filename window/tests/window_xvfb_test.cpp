@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "control_name.h"
 #include "form1.h"
 #include "game_fonts.h"
 
@@ -30,7 +31,7 @@ void XvfbTest::activeFromTheFirstMoment() {
     form.showGame();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), 2000);
-    QWidget* spot = form.findChild<QWidget*>(QStringLiteral("i_inf(0)"));
+    QWidget* spot = form.findChild<QWidget*>(controlName(scene::Id::i_inf_0));
     QCursor::setPos(spot->mapToGlobal(spot->rect().center()));
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
     QCOMPARE(QToolTip::text(), QStringLiteral(" Информация "));
