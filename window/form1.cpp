@@ -14,24 +14,16 @@
 #include <QScreen>
 #include <QToolTip>
 
-#include <algorithm>
-#include <vector>
-
 #include "accessibility.h"
 #include "caption_label.h"
 #include "commands.h"
-#include "colours.h"
-#include "control_name.h"
 #include "enter_key_filter.h"
 #include "focus_mark.h"
-#include "game_fonts.h"
 #include "hot_spot.h"
 #include "name_box.h"
 #include "name_list.h"
-#include "option_button.h"
 #include "panel.h"
 #include "picture.h"
-#include "pictures.h"
 #include "twips.h"
 
 namespace {
@@ -40,38 +32,27 @@ using scene::ControlKind;
 using scene::ControlRow;
 using scene::Id;
 using scene::controlTable;
-using scene::isWindowedControl;
 
 constexpr int kTimer1IntervalMs = 200;
 constexpr QSize kNormalSize = rectFromTwips(scene::kNormalClientArea).size();
 
-void setColour(QWidget* widget, QPalette::ColorRole role, scene::Colour colour) {
-    if (colour == scene::Colour::Default) return;
-    QPalette palette = widget->palette();
-    palette.setColor(role, colourValue(colour));
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this), m_adapter(*this, m_gameControls), m_game(m_adapter, seed) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this),
+      m_scene(*this), m_adapter(m_scene, m_gameControls, [this] { emit programEnded(); }), m_game(m_adapter, seed) {
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
-    chooseFirstScale();
-    m_background = pictureAtScale(QStringLiteral("background"));
-
+    const SceneScale scale = chooseFirstScale();
     installGameAccessibility();
-    for (const ControlRow& row : controlTable()) createControl(row);
-    m_adapter.loadFirstPictures();
-    stackControls();
+    m_scene.build(scale);
+    m_background = pictureAtScale(QStringLiteral("background"));
+    for (const ControlRow& row : controlTable()) connectEvent(row);
     findControls();
-    scaleOptionMarks();
-    chainTabOrder();
     m_gameControls.frame1->stopClicksOnChildren();
     // The information panel has no caption of its own: a screen reader calls it by its button's words.
     m_gameControls.frame1->setAccessibleName(control<HotSpot>(Id::i_inf_0)->accessibleName());
@@ -159,63 +140,10 @@ void Form1::openStakesForKeyboard() {
     if (m_gameControls.stFrame->isVisible()) m_gameControls.stCombo1->setFocus(Qt::ShortcutFocusReason);
 }
 
-void Form1::createControl(const ControlRow& row) {
-    // The table puts every container before its controls.
-    QWidget* container = row.container ? m_controls[scene::indexOf(*row.container)] : this;
-    const QString text = QCoreApplication::translate("Form1", row.text);
-    QWidget* widget = nullptr;
-    switch (row.kind) {
-    case ControlKind::Frame: {
-        auto* panel = new Panel(text, container);
-        setColour(panel, QPalette::Window, row.background);
-        widget = panel;
-        break;
-    }
-    case ControlKind::Label: {
-        auto* label = new CaptionLabel(text, row.alignRight ? Qt::AlignRight : Qt::AlignLeft, container);
-        label->setAutoFillBackground(row.opaque);
-        if (row.opaque) setColour(label, QPalette::Window, row.background);
-        widget = label;
-        break;
-    }
-    case ControlKind::Image: widget = new Picture(container); break;
-    case ControlKind::HotSpot: widget = new HotSpot(QCoreApplication::translate("Form1", row.toolTip), container); break;
-    case ControlKind::CommandButton: widget = new QPushButton(text, container); break;
-    case ControlKind::TextBox: {
-        auto* box = new QLineEdit(container);
-        box->setFrame(false);
-        setColour(box, QPalette::Base, row.background);
-        widget = box;
-        break;
-    }
-    case ControlKind::ComboBox: {
-        auto* list = new NameList(container);
-        list->setFrame(false);
-        setColour(list, QPalette::Base, row.background);
-        widget = list;
-        break;
-    }
-    case ControlKind::OptionButton: {
-        auto* option = new OptionButton(text, container);
-        setColour(option, QPalette::Window, row.background);
-        widget = option;
-        break;
-    }
-    }
-
-    widget->setObjectName(controlName(row.id));
-    setColour(widget, QPalette::WindowText, row.foreground);
-    placeControl(widget, row, m_scale);
-    // Only buttons, boxes, the list and the options take the keyboard focus, in tabIndex order.
-    if (!isWindowedControl(row.kind) || row.kind == ControlKind::Frame) widget->setFocusPolicy(Qt::NoFocus);
-    widget->setVisible(row.visible);
-    m_controls[scene::indexOf(row.id)] = widget;
-    connectEvent(row, widget);
-}
-
 // A hot spot's event raises its command, which connects it; every other event raises its handler.
-void Form1::connectEvent(const ControlRow& row, QWidget* control) {
+void Form1::connectEvent(const ControlRow& row) {
     if (row.event == scene::Event::None || row.kind == ControlKind::HotSpot) return;
+    QWidget* control = m_scene.widget(row.id);
     const auto raise = [this, id = row.id] { raiseEvent(id); };
     switch (row.kind) {
     case ControlKind::Frame: connect(static_cast<Panel*>(control), &Panel::clicked, this, raise); break;
@@ -235,37 +163,6 @@ void Form1::raiseEvent(Id control) {
     case Id::st_Command2: st_Command2_Click(); break;
     default: qFatal("%s has no handler", scene::name(control).data());
     }
-}
-
-// Qt puts a later sibling in front; the game puts the earlier control in front, and every windowed
-// control in front of the labels, pictures and hot spots of its container. Raising in reverse
-// creation order, the light controls first, gives both.
-void Form1::stackControls() {
-    const auto rows = controlTable();
-    for (bool windowed : {false, true})
-        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-            if (isWindowedControl(row->kind) == windowed)
-                control<QWidget>(row->id)->raise();
-}
-
-void Form1::chainTabOrder() {
-    std::vector<QWidget*> chain;
-    std::vector<const ControlRow*> rows;
-    for (const ControlRow& row : controlTable())
-        if (row.tabIndex >= 0) rows.push_back(&row);
-    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
-    for (const ControlRow* row : rows) {
-        auto* widget = control<QWidget>(row->id);
-        if (widget->focusPolicy() & Qt::TabFocus) chain.push_back(widget);
-    }
-    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-}
-
-template <typename T>
-T* Form1::control(Id id) const {
-    auto* found = qobject_cast<T*>(m_controls[scene::indexOf(id)]);
-    if (!found) qFatal("no control %s of that class", scene::name(id).data());
-    return found;
 }
 
 void Form1::findControls() {
@@ -291,10 +188,10 @@ void Form1::paintEvent(QPaintEvent* event) {
     // The rest of the start-up comes once this first frame is on the screen.
     if (!m_startUpQueued) {
         m_startUpQueued = true;
-        QTimer::singleShot(0, this, [this] { m_adapter.finishStartUp(); });
+        QTimer::singleShot(0, this, [this] { m_scene.finishStartUp(); });
     }
     QPainter painter(this);
-    const QRect picture(m_scale.origin, m_background.deviceIndependentSize().toSize());
+    const QRect picture(m_scene.scale().origin, m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
     if (!picture.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
     if (m_background.isNull()) return;
@@ -307,7 +204,7 @@ void Form1::paintEvent(QPaintEvent* event) {
         const QRect inPicture = rect.intersected(picture);
         for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
             const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
-            const QRectF source(QPointF(band.topLeft() - m_scale.origin) * ratio, QSizeF(band.size()) * ratio);
+            const QRectF source(QPointF(band.topLeft() - m_scene.scale().origin) * ratio, QSizeF(band.size()) * ratio);
             painter.drawPixmap(QRectF(band), m_background, source);
         }
     }

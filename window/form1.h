@@ -14,12 +14,12 @@
 #include "game/game.h"
 #include "game/window_ops.h"
 #include "game_controls.h"
+#include "scene.h"
 #include "scene/control_table.h"
 #include "scene_scale.h"
 #include "window_adapter.h"
 
 class EnterKeyFilter;
-class QStyle;
 enum class CommandId;
 
 class Form1 : public QWidget {
@@ -39,15 +39,15 @@ public:
     void setFitToScreen(bool fit);
     bool fitsToScreen() const { return m_fitToScreen; }
     void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
-    const SceneScale& sceneScale() const { return m_scale; }
+    const SceneScale& sceneScale() const { return m_scene.scale(); }
     // An embedded picture as the scene shows it: at its factor, on this screen, in the game's language.
-    QPixmap pictureAtScale(const QString& name) const;
+    QPixmap pictureAtScale(const QString& name) const { return m_scene.pictureAtScale(name); }
 
     const game::Game& game() const { return m_game; }
     // True once the pictures that the first frame does not show (the animation cells, the
     // information panel's) and the window icon are loaded: just after the first frame is painted,
     // or at once when the game needs one of them first.
-    bool startUpFinished() const { return m_adapter.startUpFinished(); }
+    bool startUpFinished() const { return m_scene.startUpFinished(); }
     // True once the exit hot spot has ended the program; the programEnded signal says when.
     bool hasEnded() const { return m_game.ended(); }
 
@@ -84,34 +84,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void createControl(const scene::ControlRow& row);
-    void connectEvent(const scene::ControlRow& row, QWidget* control);
+    void connectEvent(const scene::ControlRow& row);
     // The event of a control that is not a hot spot, dispatched to its handler.
     void raiseEvent(scene::Id control);
     // A command asked for and allowed: by its hot spot, its key or an assistive tool.
     void runCommand(CommandId command, bool byKey);
-    void stackControls();
-    void chainTabOrder();
     void findControls();
     void createTimer();
     void createCommands();
-    void chooseFirstScale();
+    SceneScale chooseFirstScale();
     void updateSceneScale();
     void setSceneScale(const SceneScale& scale);
-    void scaleOptionMarks();
     template <typename T>
-    T* control(scene::Id id) const;
+    T* control(scene::Id id) const { return m_scene.control<T>(id); }
     // The name of the player the rules have chosen, or the empty text when none is.
     QString chosenPlayerName() const;
 
-    SceneScale m_scale;
     bool m_fitToScreen = false;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
-    QStyle* m_optionStyle = nullptr;  // the option buttons' on a scaled scene
     QPixmap m_background;
     bool m_startUpQueued = false;
     QTimer m_timer1;
-    std::array<QWidget*, scene::kControlCount> m_controls{};  // by identifier
+    Scene m_scene;
     // The controls the rules act on and the events read, looked up once by name.
     GameControls m_gameControls;
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it

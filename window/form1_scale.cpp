@@ -1,23 +1,21 @@
-// form1_scale.cpp: Form1 at a new scale: every control laid out again from the control table.
+// form1_scale.cpp: Form1 at a new scale: its fonts and background, and the scene laid out again.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
-#include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
 
 #include "game_fonts.h"
-#include "language.h"
 #include "name_list.h"
-#include "scaled_style.h"
 
 // The scale the controls are created at: the screen's, before the window is shown on it.
-void Form1::chooseFirstScale() {
-    m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
+SceneScale Form1::chooseFirstScale() {
+    const SceneScale scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
     m_toolTipFont = QToolTip::font();
-    setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
-    if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
+    setFont(gameFont(kDefaultFontPixels, false, scale.factor));
+    if (scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, scale.factor));
+    return scale;
 }
 
 void Form1::setFitToScreen(bool fit) {
@@ -35,35 +33,18 @@ void Form1::updateSceneScale() {
     setSceneScale(sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen));
 }
 
-// Nothing of the game is touched: the timer, the panels, what the players typed and chose, and the
-// focus stay as they are; only places, sizes, fonts and pictures follow the scale.
+// Nothing of the game is touched: only places, sizes, fonts and pictures follow the scale.
 void Form1::setSceneScale(const SceneScale& scale) {
-    if (scale == m_scale) return;
-    const bool resized = scale.factor != m_scale.factor;
-    m_scale = scale;
+    if (scale == m_scene.scale()) return;
+    const bool resized = scale.factor != m_scene.scale().factor;
     if (resized) {
         // A tooltip or an open list would stand where its control was.
         QToolTip::hideText();
         m_gameControls.stCombo1->hidePopup();
-        setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
-        QToolTip::setFont(m_scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, m_scale.factor));
+        setFont(gameFont(kDefaultFontPixels, false, scale.factor));
+        QToolTip::setFont(scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, scale.factor));
     }
-    for (const scene::ControlRow& row : scene::controlTable()) placeControl(m_controls[scene::indexOf(row.id)], row, m_scale);
+    m_scene.setScale(scale);
     if (resized) m_background = pictureAtScale(QStringLiteral("background"));
-    m_adapter.scalePictures(resized);
-    if (resized) scaleOptionMarks();
-    m_adapter.placeRunnersAgain();
     update();
-}
-
-QPixmap Form1::pictureAtScale(const QString& name) const {
-    return scenePicture(name, m_scale.factor, devicePixelRatioF(), qtLanguage(gameLanguage()));
-}
-
-// Unscaled, the option buttons have the platform's style itself.
-void Form1::scaleOptionMarks() {
-    QStyle* style = m_scale.factor == 1 ? nullptr : new ScaledStyle(m_scale.factor, this);
-    for (size_t k = 1; k <= game::kHorses; ++k) m_gameControls.stOption1[k]->setStyle(style);
-    delete m_optionStyle;
-    m_optionStyle = style;
 }

@@ -1,4 +1,4 @@
-// window_adapter.cpp: each operation of the rules on the controls, and the pictures' start-up.
+// window_adapter.cpp: each operation of the rules on the scene's controls.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_adapter.h"
@@ -9,14 +9,10 @@
 
 #include "caption_label.h"
 #include "commands.h"
-#include "control_name.h"
-#include "scene/control_table.h"
-#include "form1.h"
 #include "name_list.h"
 #include "panel.h"
-#include "picture.h"
-#include "pictures.h"
-#include "scene_scale.h"
+#include "scene.h"
+#include "scene/controls.h"
 #include "wording.h"
 
 namespace {
@@ -27,39 +23,13 @@ QString fromGameText(game::TextView text) {
 
 }  // namespace
 
-WindowAdapter::WindowAdapter(Form1& window, const GameControls& controls) : m_window(window), m_controls(controls) {
-    m_runnerLeftTwips.fill(game::kStartPos);
-}
-
-// Decoding a picture costs more than making its control, so only those the first frame shows (the
-// background and the four runners) are decoded before it. A control's laid-out size is its
-// picture's, so nothing moves when the others come.
-void WindowAdapter::loadFirstPictures() {
-    for (const scene::ControlRow& row : scene::controlTable()) {
-        if (row.kind != scene::ControlKind::Image) continue;
-        auto* picture = m_window.findChild<Picture*>(controlName(row.id));
-        const QString name = QString::fromUtf8(row.picture);
-        if (picture->isVisibleTo(&m_window))
-            picture->setPicture(m_window.pictureAtScale(name));
-        else m_laterPictures.emplace_back(picture, name);
-    }
-}
-
-void WindowAdapter::finishStartUp() {
-    if (m_startUpFinished) return;
-    m_startUpFinished = true;
-    for (const auto& [picture, name] : m_laterPictures)
-        picture->setPicture(m_window.pictureAtScale(name));
-    m_laterPictures.clear();
-    // Every icon size, and their double-size files on a dense screen: the window manager shows the icon
-    // a moment after the window, which nobody sees.
-    m_window.setWindowIcon(gameIcon());
-}
+WindowAdapter::WindowAdapter(Scene& scene, const GameControls& controls, std::function<void()> ended)
+    : m_scene(scene), m_controls(controls), m_ended(std::move(ended)) {}
 
 // A window never exposed (on a workspace out of sight) paints no frame, yet its races need the
 // cells and its information panel its pictures: whatever the rules do, the pictures are there.
 const GameControls& WindowAdapter::ready() {
-    finishStartUp();
+    m_scene.finishStartUp();
     return m_controls;
 }
 
@@ -114,42 +84,13 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
     QWidget* frame = widget(panel);
     // Keys typed next must not land in a control nobody sees: the window takes the focus, and
     // typing then does nothing.
-    if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_window.setFocus(Qt::OtherFocusReason);
+    if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_scene.host().setFocus(Qt::OtherFocusReason);
     frame->setVisible(visible);
 }
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
-    const auto h = static_cast<size_t>(horse);
-    const auto& elements = ready().horses.at(h);
-    m_runnerLeftTwips.at(h) = leftTwips;
-    moveRunner(h);
-    if (cell == game::kKeepCell) return;
-    m_runnerCell.at(h) = cell;
-    elements[0]->setPicture(elements.at(static_cast<size_t>(cell))->picture());
-}
-
-void WindowAdapter::placeRunnersAgain() {
-    for (size_t h = 1; h <= game::kHorses; ++h) {
-        const auto& elements = m_controls.horses[h];
-        if (m_runnerCell[h] != game::kKeepCell) elements[0]->setPicture(elements[static_cast<size_t>(m_runnerCell[h])]->picture());
-        moveRunner(h);
-    }
-}
-
-// Runner h's left edge where the rules last put it, at the scene's scale; its top stays.
-void WindowAdapter::moveRunner(size_t horse) {
-    Picture* runner = m_controls.horses[horse][0];
-    const SceneScale& scale = m_window.sceneScale();
-    runner->move(scale.origin.x() + scale.pixels(m_runnerLeftTwips[horse]), runner->y());
-}
-
-void WindowAdapter::scalePictures(bool resized) {
-    for (const scene::ControlRow& row : scene::controlTable()) {
-        if (row.kind != scene::ControlKind::Image) continue;
-        auto* picture = m_window.findChild<Picture*>(controlName(row.id));
-        if (picture->picture().isNull()) continue;
-        picture->setPicture(resized ? m_window.pictureAtScale(QString::fromUtf8(row.picture)) : picture->picture());
-    }
+    ready();
+    m_scene.placeRunner(horse, leftTwips, cell);
 }
 
 void WindowAdapter::switchTimer(bool on) {
@@ -170,10 +111,10 @@ void WindowAdapter::clearField(game::Control field) {
 
 void WindowAdapter::focusField(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
 
-void WindowAdapter::minimizeWindow() { m_window.showMinimized(); }
+void WindowAdapter::minimizeWindow() { m_scene.host().showMinimized(); }
 
 // At once: the timer stops before anything else can come, and from here on every event is ignored.
 void WindowAdapter::endProgram() {
     ready().timer1->stop();
-    emit m_window.programEnded();
+    m_ended();
 }

@@ -1,37 +1,23 @@
-// window_adapter.h: the rules' window: what the rules ask for, done on Form1's controls.
+// window_adapter.h: the rules' window: what the rules ask for, done on the scene's controls.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
-#include <array>
-#include <utility>
-#include <vector>
+#include <functional>
 
 #include "game/window_ops.h"
 #include "game_controls.h"
 
-class Form1;
+class CaptionLabel;
 class QWidget;
+class Scene;
 
-// Also owns the pictures' lazy loading: only those the first frame shows are decoded before it, the
-// rest just after it, or at once when the rules act on the window first. Every operation reaches
-// the controls through ready(), so none can show a picture that is not there yet.
+// Every operation reaches the controls through ready(), which finishes the scene's start-up first,
+// so none can show a picture that is not there yet.
 class WindowAdapter final : public game::WindowOps {
 public:
-    WindowAdapter(Form1& window, const GameControls& controls);
-
-    // Decodes the pictures of the visible picture controls now and keeps the others for later.
-    void loadFirstPictures();
-    // Decodes the rest and sets the window icon; once only.
-    void finishStartUp();
-    bool startUpFinished() const { return m_startUpFinished; }
-    // At a new scale: each picture control takes its picture again (at a new factor, drawn anew),
-    // and so its size; the pictures not loaded yet come at the new scale when they come.
-    void scalePictures(bool resized);
-    // Puts each runner back where the rules last put it, with the cell it showed, at a new scale.
-    void placeRunnersAgain();
+    // `ended` is called once the program has ended, after the timer has stopped.
+    WindowAdapter(Scene& scene, const GameControls& controls, std::function<void()> ended);
 
     void setCaption(game::Control label, int index, game::TextView text) override;
     void announceWinner(int horse) override;
@@ -50,14 +36,8 @@ private:
     const GameControls& ready();
     CaptionLabel* label(game::Control label, int index);
     QWidget* widget(game::Control control);
-    void moveRunner(size_t horse);
 
-    Form1& m_window;
+    Scene& m_scene;
     const GameControls& m_controls;
-    // The pictures left for finishStartUp, by the control that shows them.
-    std::vector<std::pair<Picture*, QString>> m_laterPictures;
-    bool m_startUpFinished = false;
-    // Where the rules last put each runner (horse 1..4) and the cell it shows (kKeepCell: its own).
-    std::array<int, game::kHorses + 1> m_runnerLeftTwips{};
-    std::array<int, game::kHorses + 1> m_runnerCell{};
+    std::function<void()> m_ended;
 };

@@ -1,0 +1,193 @@
+// scene.cpp: the scene's widgets built from the control table, and the scale, the pictures and the runners' places.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+#include "caption_label.h"
+#include "colours.h"
+#include "control_name.h"
+#include "hot_spot.h"
+#include "language.h"
+#include "name_list.h"
+#include "option_button.h"
+#include "panel.h"
+#include "picture.h"
+#include "pictures.h"
+#include "scaled_style.h"
+
+namespace {
+
+using scene::ControlKind;
+using scene::ControlRow;
+
+void setColour(QWidget* widget, QPalette::ColorRole role, scene::Colour colour) {
+    if (colour == scene::Colour::Default) return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colourValue(colour));
+    widget->setPalette(palette);
+}
+
+QWidget* newControl(const ControlRow& row, QWidget* container) {
+    const QString text = QCoreApplication::translate("Form1", row.text);
+    switch (row.kind) {
+    case ControlKind::Frame: {
+        auto* panel = new Panel(text, container);
+        setColour(panel, QPalette::Window, row.background);
+        return panel;
+    }
+    case ControlKind::Label: {
+        auto* label = new CaptionLabel(text, row.alignRight ? Qt::AlignRight : Qt::AlignLeft, container);
+        label->setAutoFillBackground(row.opaque);
+        if (row.opaque) setColour(label, QPalette::Window, row.background);
+        return label;
+    }
+    case ControlKind::Image: return new Picture(container);
+    case ControlKind::HotSpot: return new HotSpot(QCoreApplication::translate("Form1", row.toolTip), container);
+    case ControlKind::CommandButton: return new QPushButton(text, container);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(container);
+        box->setFrame(false);
+        setColour(box, QPalette::Base, row.background);
+        return box;
+    }
+    case ControlKind::ComboBox: {
+        auto* list = new NameList(container);
+        list->setFrame(false);
+        setColour(list, QPalette::Base, row.background);
+        return list;
+    }
+    case ControlKind::OptionButton: {
+        auto* option = new OptionButton(text, container);
+        setColour(option, QPalette::Window, row.background);
+        return option;
+    }
+    }
+    qFatal("%s: a kind of control the scene cannot make", scene::name(row.id).data());
+}
+
+}  // namespace
+
+Scene::Scene(QWidget& host) : m_host(host) {
+    m_runnerLeftTwips.fill(game::kStartPos);
+}
+
+void Scene::build(const SceneScale& scale) {
+    m_scale = scale;
+    for (const ControlRow& row : scene::controlTable()) createControl(row);
+    loadFirstPictures();
+    stackControls();
+    scaleOptionMarks();
+    chainTabOrder();
+}
+
+void Scene::createControl(const ControlRow& row) {
+    // The table puts every container before its controls.
+    QWidget* container = row.container ? widget(*row.container) : &m_host;
+    QWidget* control = newControl(row, container);
+    control->setObjectName(controlName(row.id));
+    setColour(control, QPalette::WindowText, row.foreground);
+    placeControl(control, row, m_scale);
+    // Only buttons, boxes, the list and the options take the keyboard focus, in tabIndex order.
+    if (!scene::isWindowedControl(row.kind) || row.kind == ControlKind::Frame) control->setFocusPolicy(Qt::NoFocus);
+    control->setVisible(row.visible);
+    m_widgets[scene::indexOf(row.id)] = control;
+}
+
+// Qt puts a later sibling in front; the game puts the earlier control in front, and every windowed
+// control in front of the labels, pictures and hot spots of its container. Raising in reverse
+// creation order, the light controls first, gives both.
+void Scene::stackControls() {
+    const auto rows = scene::controlTable();
+    for (bool windowed : {false, true})
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            if (scene::isWindowedControl(row->kind) == windowed) widget(row->id)->raise();
+}
+
+void Scene::chainTabOrder() {
+    std::vector<const ControlRow*> rows;
+    for (const ControlRow& row : scene::controlTable())
+        if (row.tabIndex >= 0) rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    std::vector<QWidget*> chain;
+    for (const ControlRow* row : rows)
+        if (widget(row->id)->focusPolicy() & Qt::TabFocus) chain.push_back(widget(row->id));
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Only the pictures the first frame shows (the background and the four runners) are decoded before
+// it. A control's laid-out size is its picture's, so nothing moves when the others come.
+void Scene::loadFirstPictures() {
+    for (const ControlRow& row : scene::controlTable()) {
+        if (row.kind != ControlKind::Image) continue;
+        auto* picture = control<Picture>(row.id);
+        const QString name = QString::fromUtf8(row.picture);
+        if (picture->isVisibleTo(&m_host)) picture->setPicture(pictureAtScale(name));
+        else m_laterPictures.emplace_back(picture, name);
+    }
+}
+
+void Scene::finishStartUp() {
+    if (m_startUpFinished) return;
+    m_startUpFinished = true;
+    for (const auto& [picture, name] : m_laterPictures) picture->setPicture(pictureAtScale(name));
+    m_laterPictures.clear();
+    // Every icon size, and their double-size files on a dense screen: the window manager shows the
+    // icon a moment after the window, which nobody sees.
+    m_host.setWindowIcon(gameIcon());
+}
+
+QPixmap Scene::pictureAtScale(const QString& name) const {
+    return scenePicture(name, m_scale.factor, m_host.devicePixelRatioF(), qtLanguage(gameLanguage()));
+}
+
+void Scene::setScale(const SceneScale& scale) {
+    const bool resized = scale.factor != m_scale.factor;
+    m_scale = scale;
+    for (const ControlRow& row : scene::controlTable()) placeControl(widget(row.id), row, m_scale);
+    // A picture control is its picture's size: at a new factor it takes its picture drawn anew,
+    // otherwise the one it has again. The pictures not loaded yet come at the new scale.
+    for (const ControlRow& row : scene::controlTable()) {
+        if (row.kind != ControlKind::Image) continue;
+        auto* picture = control<Picture>(row.id);
+        if (picture->picture().isNull()) continue;
+        picture->setPicture(resized ? pictureAtScale(QString::fromUtf8(row.picture)) : picture->picture());
+    }
+    if (resized) scaleOptionMarks();
+    // Each runner back where the rules last put it, with the cell it showed.
+    for (size_t h = 1; h <= game::kHorses; ++h) {
+        if (m_runnerCell[h] != game::kKeepCell)
+            control<Picture>(scene::runner(int(h)))
+                ->setPicture(control<Picture>(scene::runner(int(h), m_runnerCell[h]))->picture());
+        showRunner(h);
+    }
+}
+
+// Unscaled, the option buttons have the platform's style itself.
+void Scene::scaleOptionMarks() {
+    QStyle* style = m_scale.factor == 1 ? nullptr : new ScaledStyle(m_scale.factor, &m_host);
+    for (int k = 1; k <= game::kHorses; ++k) widget(scene::horseOption(k))->setStyle(style);
+    delete m_optionStyle;
+    m_optionStyle = style;
+}
+
+void Scene::placeRunner(int horse, int leftTwips, int cell) {
+    const auto h = static_cast<size_t>(horse);
+    m_runnerLeftTwips.at(h) = leftTwips;
+    showRunner(h);
+    if (cell == game::kKeepCell) return;
+    m_runnerCell.at(h) = cell;
+    control<Picture>(scene::runner(horse))->setPicture(control<Picture>(scene::runner(horse, cell))->picture());
+}
+
+// Runner h's left edge where the rules last put it, at the scene's scale; its top stays.
+void Scene::showRunner(size_t horse) {
+    QWidget* runner = widget(scene::runner(int(horse)));
+    runner->move(m_scale.origin.x() + m_scale.pixels(m_runnerLeftTwips[horse]), runner->y());
+}
