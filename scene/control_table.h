@@ -1,5 +1,6 @@
-// control_table.h: every control of the scene as one row of settings, keyed by its identifier, in the order the window
-// creates them. SPDX-FileCopyrightText: 2026 The Ippodrom developers SPDX-License-Identifier: GPL-3.0-or-later
+// control_table.h: every control of the scene as one row of settings, keyed by its identifier.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>

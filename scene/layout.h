@@ -1,5 +1,6 @@
-// layout.h: the scene's fixed places, in twips (15 a pixel of the unscaled scene): its size, the painted toolbar, the
-// lanes, the track. SPDX-FileCopyrightText: 2026 The Ippodrom developers SPDX-License-Identifier: GPL-3.0-or-later
+// layout.h: the scene's fixed places in twips: its size, the painted toolbar, the lanes, the track.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>

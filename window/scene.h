@@ -1,6 +1,6 @@
-// scene.h: the scene's widgets, by identifier, built from the control table and kept at the scene's scale with their
-// pictures and the runners' places. SPDX-FileCopyrightText: 2026 The Ippodrom developers SPDX-License-Identifier:
-// GPL-3.0-or-later
+// scene.h: the scene's widgets by identifier, at the scene's scale, with their pictures and the runners' places.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPixmap>
