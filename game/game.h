@@ -40,10 +40,11 @@ public:
     void reg_command2_Click(TextView typedName);
     void reg_command1_Click();
 
-    // Stakes: the list position chosen in st_combo1; the amount as typed and the horse chosen (0 = none).
+    // Stakes: the list position chosen in st_combo1; the amount as typed, the horse chosen (0 = none)
+    // and the name that st_combo1's field shows (empty when it shows none).
     void Stavka_MouseUp();
     void st_combo1_Click(int listIndex);
-    void st_command1_Click(TextView amountText, int chosenHorse);
+    void st_command1_Click(TextView amountText, int chosenHorse, TextView shownName = {});
     void st_Command2_Click();
 
     // Window commands.
@@ -57,6 +58,7 @@ private:
     void gameend();
     void calc();
     bool stakeAccepted(const Player& p, std::optional<int16_t> amount, int horse) const;
+    bool showsChosenPlayer(TextView shownName) const;
     void showCreditsLine(int player);
 
     WindowOps& m_window;

@@ -34,8 +34,17 @@ bool Game::stakeAccepted(const Player& p, std::optional<int16_t> amount, int hor
     return fitsInt16(winCredit);
 }
 
-void Game::st_command1_Click(TextView amountText, int chosenHorse) {
-    if (m_ended || chosenHorse < 0 || chosenHorse > kHorses) return;
+// A stake goes to the player the panel shows: a name typed into the list's field that is not the
+// chosen player's refuses Ok before anything is read, as a stake above the credit is refused. An
+// empty field shows no one and leaves the stake to the player chosen last.
+bool Game::showsChosenPlayer(TextView shownName) const {
+    if (shownName.empty()) return true;
+    const GameState& s = m_state;
+    return !s.raceRunning() && s.cur >= 1 && s.cur <= s.nplayers && shownName == s.players[s.cur].name;
+}
+
+void Game::st_command1_Click(TextView amountText, int chosenHorse, TextView shownName) {
+    if (m_ended || chosenHorse < 0 || chosenHorse > kHorses || !showsChosenPlayer(shownName)) return;
     GameState& s = m_state;
     const std::optional<int16_t> amount = roundHalfEven16(numberAtStart(amountText));
     if (amount) s.amount = *amount;

@@ -142,6 +142,35 @@ TEST_F(StakesTest, ChoosingANameShowsThatPlayersCredit) {
     EXPECT_EQ(window.lines.size(), 1u);
 }
 
+// The list's field can be typed into: Ok books the stake only while it shows the chosen player's
+// name, or nothing, and a refusal leaves even the remembered amount as it was.
+TEST_F(StakesTest, OkIsRefusedWhileTheListShowsAnotherNameThanTheChosenPlayers) {
+    registerPlayers({"Аня", "Боря"});
+    g.st_combo1_Click(1);
+    g.st_command1_Click(u"50", 0);  // Ok with no horse remembers the amount and closes the panel
+    ASSERT_EQ(st().amount, 50);
+    const struct {
+        const char16_t* shown;
+        bool accepted;
+    } cases[] = {{u"Аня", false}, {u"Бор", false}, {u"Боря ", false}, {u"Боря", true}, {u"", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toUtf8(c.shown));
+        const int16_t credit = st().players[2].credit;
+        window.clear();
+        g.st_command1_Click(u"100", 3, c.shown);
+        EXPECT_EQ(st().players[2].credit, c.accepted ? credit - 100 : credit);
+        EXPECT_EQ(st().amount, c.accepted ? 100 : 50);
+        EXPECT_EQ(recorded("hide st_frame"), c.accepted);
+        g.st_command1_Click(u"50", 0);
+    }
+    EXPECT_EQ(st().players[1].credit, 2000);
+    // No one is chosen during a race: any name shown is refused.
+    g.Run1_Click();
+    window.clear();
+    g.st_command1_Click(u"100", 0, u"Боря");
+    EXPECT_TRUE(window.lines.empty());
+}
+
 TEST_F(StakesTest, OkWithNobodyChosenIsRefused) {
     registerPlayers({"Аня"});
     g.st_command1_Click(u"100", 1);

@@ -123,7 +123,7 @@ void Form1::createTimer() {
 }
 
 void Form1::toggleInformation() {
-    if (m_gameControls.frame1->isVisible()) Frame1_Click();
+    if (m_adapter.panelShown(game::Control::Frame1)) Frame1_Click();
     else i_inf_Click();
 }
 
@@ -131,13 +131,13 @@ void Form1::toggleInformation() {
 // replaces the last one registered instead of running on from it; the text itself stays.
 void Form1::openRegistrationForKeyboard() {
     reg_i_MouseUp();
-    if (m_gameControls.regFrame->isVisible()) m_gameControls.regText1->selectAll();
+    if (m_adapter.panelShown(game::Control::reg_frame)) m_gameControls.regText1->selectAll();
 }
 
 // From the keyboard the panel also takes the focus, on its first control, the name list.
 void Form1::openStakesForKeyboard() {
     Stavka_MouseUp();
-    if (m_gameControls.stFrame->isVisible()) m_gameControls.stCombo1->setFocus(Qt::ShortcutFocusReason);
+    if (m_adapter.panelShown(game::Control::st_frame)) m_gameControls.stCombo1->setFocus(Qt::ShortcutFocusReason);
 }
 
 // A hot spot's event raises its command, which connects it; every other event raises its handler.
@@ -242,20 +242,11 @@ void Form1::st_combo1_Click() {
 }
 
 void Form1::st_command1_Click() {
-    // A stake goes to the player the panel shows: with a name typed in the list's field that is not
-    // the chosen player's, Ok is refused, as a stake above the credit is.
-    const QString shownName = m_gameControls.stCombo1->currentText();
-    if (!shownName.isEmpty() && shownName != chosenPlayerName()) return;
     int chosenHorse = 0;
     for (int k = 1; k <= game::kHorses; ++k)
         if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
-    m_game.st_command1_Click(m_gameControls.stText1->text().toStdU16String(), chosenHorse);
-}
-
-QString Form1::chosenPlayerName() const {
-    const game::GameState& s = m_game.state();
-    if (s.raceRunning() || s.cur < 1 || s.cur > s.nplayers) return QString();
-    return QString::fromStdU16String(s.players[s.cur].name);
+    m_game.st_command1_Click(m_gameControls.stText1->text().toStdU16String(), chosenHorse,
+                             m_gameControls.stCombo1->currentText().toStdU16String());
 }
 
 void Form1::st_Command2_Click() {

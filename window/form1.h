@@ -97,8 +97,6 @@ private:
     void setSceneScale(const SceneScale& scale);
     template <typename T>
     T* control(scene::Id id) const { return m_scene.control<T>(id); }
-    // The name of the player the rules have chosen, or the empty text when none is.
-    QString chosenPlayerName() const;
 
     bool m_fitToScreen = false;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene

@@ -80,8 +80,21 @@ void WindowAdapter::enableHotSpot(game::Control hotSpot, bool enabled) {
     else qFatal("%s is not a hot spot the rules switch", scene::name(scene::idOf(hotSpot)).data());
 }
 
+bool WindowAdapter::panelShown(game::Control panel) const {
+    switch (panel) {
+    case game::Control::Frame1: return m_frame1Shown;
+    case game::Control::reg_frame: return m_regFrameShown;
+    case game::Control::st_frame: return m_stFrameShown;
+    default: break;
+    }
+    qFatal("%s is not a panel", scene::name(scene::idOf(panel)).data());
+}
+
 void WindowAdapter::showPanel(game::Control panel, bool visible) {
     QWidget* frame = widget(panel);
+    if (panel == game::Control::Frame1) m_frame1Shown = visible;
+    if (panel == game::Control::reg_frame) m_regFrameShown = visible;
+    if (panel == game::Control::st_frame) m_stFrameShown = visible;
     // Keys typed next must not land in a control nobody sees: the window takes the focus, and
     // typing then does nothing.
     if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_scene.host().setFocus(Qt::OtherFocusReason);

@@ -19,6 +19,9 @@ public:
     // `ended` is called once the program has ended, after the timer has stopped.
     WindowAdapter(Scene& scene, const GameControls& controls, std::function<void()> ended);
 
+    // Whether the rules last showed the panel (Frame1, reg_frame, st_frame); each starts hidden.
+    bool panelShown(game::Control panel) const;
+
     void setCaption(game::Control label, int index, game::TextView text) override;
     void announceWinner(int horse) override;
     void showCredit(int credit) override;
@@ -40,4 +43,7 @@ private:
     Scene& m_scene;
     const GameControls& m_controls;
     std::function<void()> m_ended;
+    bool m_frame1Shown = false;
+    bool m_regFrameShown = false;
+    bool m_stFrameShown = false;
 };
