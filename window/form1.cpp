@@ -38,9 +38,9 @@ constexpr QSize kNormalSize = rectFromTwips(scene::kNormalClientArea).size();
 
 }  // namespace
 
-Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
+Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this),
-      m_scene(*this), m_adapter(m_scene, m_gameControls, [this] { emit programEnded(); }), m_game(m_adapter, seed) {
+      m_scene(*this, language), m_adapter(m_scene, m_gameControls, [this] { emit programEnded(); }), m_game(m_adapter, seed) {
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));

@@ -25,8 +25,10 @@ enum class CommandId;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // Builds every control, then runs the game's load handler. A seed makes the races repeatable.
-    explicit Form1(std::optional<uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
+    // Builds every control, then runs the game's load handler. A seed makes the races repeatable;
+    // the pictures that carry words are shown in `language`, which the texts' translation should match.
+    explicit Form1(std::optional<uint64_t> seed = std::nullopt, Language language = Language::Russian,
+                   QWidget* parent = nullptr);
     ~Form1() override;
 
     // Covers the screen's available area and shows maximised; without a window manager maximising

@@ -33,10 +33,6 @@ const Spoken& spoken(Language language) {
     Q_UNREACHABLE();
 }
 
-// The one record of the language the window speaks, written by Translations::use: the window asks it
-// when it picks the pictures that carry words.
-Language g_gameLanguage = Language::Russian;
-
 QString messagesLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
@@ -68,14 +64,6 @@ std::span<const Language> gameLanguages() {
     return kLanguages;
 }
 
-Language gameLanguage() {
-    return g_gameLanguage;
-}
-
-QLocale::Language qtLanguage(Language language) {
-    return spoken(language).locale;
-}
-
 QString languageCode(Language language) {
     return QString::fromLatin1(spoken(language).code);
 }
@@ -83,7 +71,6 @@ QString languageCode(Language language) {
 bool Translations::use(Language language) {
     QCoreApplication::removeTranslator(&m_game);
     QCoreApplication::removeTranslator(&m_qt);
-    g_gameLanguage = language;
     const QString code = languageCode(language);
     // The game's texts are written in Russian and Qt's in English: each needs a translation in
     // every language but its own.

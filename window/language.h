@@ -26,12 +26,6 @@ Language languageFor(const QStringList& uiLanguages, const QString& messagesLoca
 // The language the system asks for: languageFor with QLocale::system() and the environment.
 Language systemLanguage();
 
-// The language put in place by the last Translations::use; Russian before any.
-Language gameLanguage();
-
-// Qt's name of the language, as the pictures that carry words are chosen by it.
-QLocale::Language qtLanguage(Language language);
-
 // "ru" or "en": the suffix of the translation files and of the pictures that carry words.
 QString languageCode(Language language);
 

@@ -28,10 +28,11 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));
     registerGameFonts();
+    const Language language = systemLanguage();
     Translations translations;
-    translations.use(systemLanguage());
+    translations.use(language);
 
-    Form1 form;
+    Form1 form(std::nullopt, language);
     form.setFitToScreen(command.options.fit);
     QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
     form.showGame();

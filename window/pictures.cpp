@@ -19,10 +19,10 @@ const PictureList::File* listedFile(const QString& name, const QString& language
 }
 }  // namespace
 
-QPixmap loadPicture(const QString& name, qreal devicePixelRatio, QLocale::Language language) {
+QPixmap loadPicture(const QString& name, qreal devicePixelRatio, Language language) {
     // Russian is the plain file; any other language asks for its own first. The words matter more
     // than the density: a 1x picture in the player's language before a 2x one in another.
-    const QString code = language == QLocale::Russian ? QString() : QLocale::languageToCode(language);
+    const QString code = language == Language::Russian ? QString() : languageCode(language);
     const std::array<QString, 2> languages{code, QString()};
     const int wanted = devicePixelRatio > 1 ? 2 : 1;
     for (const QString& candidate : languages)

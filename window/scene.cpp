@@ -14,7 +14,6 @@
 #include "colours.h"
 #include "control_name.h"
 #include "hot_spot.h"
-#include "language.h"
 #include "name_list.h"
 #include "option_button.h"
 #include "panel.h"
@@ -74,7 +73,7 @@ QWidget* newControl(const ControlRow& row, QWidget* container) {
 
 }  // namespace
 
-Scene::Scene(QWidget& host) : m_host(host) {
+Scene::Scene(QWidget& host, Language language) : m_host(host), m_language(language) {
     m_runnerLeftTwips.fill(game::kStartPos);
 }
 
@@ -144,7 +143,7 @@ void Scene::finishStartUp() {
 }
 
 QPixmap Scene::pictureAtScale(const QString& name) const {
-    return scenePicture(name, m_scale.factor, m_host.devicePixelRatioF(), qtLanguage(gameLanguage()));
+    return scenePicture(name, m_scale.factor, m_host.devicePixelRatioF(), m_language);
 }
 
 void Scene::setScale(const SceneScale& scale) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/state.h"
+#include "language.h"
 #include "scene/control_table.h"
 #include "scene_scale.h"
 
@@ -22,7 +23,8 @@ class QWidget;
 // are children of the host (the window), which deletes them.
 class Scene {
 public:
-    explicit Scene(QWidget& host);
+    // The pictures that carry words are shown in `language`.
+    Scene(QWidget& host, Language language);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -66,6 +68,7 @@ private:
     void showRunner(size_t horse);
 
     QWidget& m_host;
+    const Language m_language;
     SceneScale m_scale;
     std::array<QWidget*, scene::kControlCount> m_widgets{};
     QStyle* m_optionStyle = nullptr;  // the option buttons' on a scaled scene; the host's child

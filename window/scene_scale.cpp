@@ -44,7 +44,7 @@ void placeControl(QWidget* control, const scene::ControlRow& row, const SceneSca
     if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor));
 }
 
-QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio, QLocale::Language language) {
+QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio, Language language) {
     const QPixmap loaded = loadPicture(name, factor * devicePixelRatio, language);
     if (factor == 1 || loaded.isNull()) return loaded;
     const QSizeF natural = loaded.deviceIndependentSize();

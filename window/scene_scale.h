@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QFont>
-#include <QLocale>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include "language.h"
 #include "scene/control_table.h"
 #include "twips.h"
 
@@ -46,7 +46,7 @@ void placeControl(QWidget* control, const scene::ControlRow& row, const SceneSca
 // at, so that it is drawn pixel for pixel. Unscaled, it is the loaded picture itself. A picture with
 // words is taken in `language`, as loadPicture takes it.
 QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio,
-                     QLocale::Language language = QLocale::Russian);
+                     Language language = Language::Russian);
 
 // A font of the platform's (a tooltip's) at the scaled size.
 QFont scaledFont(const QFont& font, double factor);

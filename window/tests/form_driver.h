@@ -17,10 +17,12 @@
 #include "form1.h"
 #include "game/text.h"
 
-// The window as a player gets it: shown over the screen, active and wholly loaded, with a fixed seed.
+// The window as a player gets it: shown over the screen, active and wholly loaded, with a fixed seed,
+// its pictures in `language` (a test that puts the texts into a language passes it too).
 class FormDriver {
 public:
-    explicit FormDriver(uint64_t seed = 1) : m_form(std::make_unique<Form1>(seed)) {
+    explicit FormDriver(uint64_t seed = 1, Language language = Language::Russian)
+        : m_form(std::make_unique<Form1>(seed, language)) {
         m_form->showGame();
         if (!QTest::qWaitForWindowExposed(m_form.get()) || !QTest::qWaitForWindowActive(m_form.get()) ||
             !QTest::qWaitFor([this] { return m_form->startUpFinished(); }))

@@ -60,7 +60,7 @@ const Texts kEnglish{Language::English,
                      "Horse %1 wins"};
 
 QImage pictureIn(const QString& name, Language language) {
-    return loadPicture(name, 1, qtLanguage(language)).toImage().convertToFormat(QImage::Format_RGB32);
+    return loadPicture(name, 1, language).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QString textOf(FormDriver& driver, scene::Id name) {
@@ -96,7 +96,7 @@ void LanguageGameTest::initTestCase() {
 
 void LanguageGameTest::wholeGameInTheSystemsLanguage() {
     const Texts& t = *m_texts;
-    FormDriver driver(3);
+    FormDriver driver(3, t.language);
     QCOMPARE(driver.form().windowTitle(), t.title);
     struct HotSpotTexts {
         const char* name;

@@ -119,7 +119,7 @@ void LanguageTest::everyTextFitsItsControl() {
     QFETCH(Language, language);
     Translations translations;
     QVERIFY(translations.use(language));
-    FormDriver driver;
+    FormDriver driver(1, language);
     for (scene::Id panelOpener : {scene::Id::i_inf_0, scene::Id::reg_i_0, scene::Id::Stavka_0}) driver.click(panelOpener);
     QStringList tooLong;
     int checked = 0;
@@ -161,7 +161,7 @@ void LanguageTest::textBoxMenusSpeakTheGamesLanguage() {
     QFETCH(QString, script);
     Translations translations;
     QVERIFY(translations.use(language));
-    FormDriver driver;
+    FormDriver driver(1, language);
     const QRegularExpression onlyScript(QStringLiteral("^(%1|\\s)+$").arg(script));
     // Each panel opened before its field is tried; the stakes panel lies in front of the registration panel.
     struct Field {

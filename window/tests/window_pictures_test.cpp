@@ -25,30 +25,32 @@ private slots:
 void PicturesTest::languageAndDensityPickTheFile_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("file");  // the embedded file expected, empty for none
 
-    QTest::newRow("Russian background") << "background" << 1.0 << QLocale::Russian << "background.png";
-    QTest::newRow("English background") << "background" << 1.0 << QLocale::English << "background_en.png";
-    QTest::newRow("English background, dense screen") << "background" << 2.0 << QLocale::English
+    QTest::newRow("Russian background") << "background" << 1.0 << Language::Russian << "background.png";
+    QTest::newRow("English background") << "background" << 1.0 << Language::English << "background_en.png";
+    QTest::newRow("English background, dense screen") << "background" << 2.0 << Language::English
                                                        << "background_en@2x.png";
-    QTest::newRow("English title, 1.25 rounds up to 2x") << "title" << 1.25 << QLocale::English << "title_en@2x.png";
-    QTest::newRow("Russian title, dense screen") << "title" << 2.0 << QLocale::Russian << "title@2x.png";
+    QTest::newRow("English title, 1.25 rounds up to 2x") << "title" << 1.25 << Language::English << "title_en@2x.png";
+    QTest::newRow("Russian title, dense screen") << "title" << 2.0 << Language::Russian << "title@2x.png";
     // Pictures without words have no English file: the plain one serves every language.
-    QTest::newRow("runner cell in English") << "horse1_2" << 1.0 << QLocale::English << "horse1_2.png";
-    QTest::newRow("web address in English, dense") << "web" << 2.0 << QLocale::English << "web@2x.png";
-    // A language the pictures are not drawn in gets the Russian ones, as its texts do.
-    QTest::newRow("German background") << "background" << 1.0 << QLocale::German << "background.png";
-    QTest::newRow("C locale title") << "title" << 2.0 << QLocale::C << "title@2x.png";
-    QTest::newRow("unknown picture") << "no such picture" << 2.0 << QLocale::English << "";
+    QTest::newRow("runner cell in English") << "horse1_2" << 1.0 << Language::English << "horse1_2.png";
+    QTest::newRow("web address in English, dense") << "web" << 2.0 << Language::English << "web@2x.png";
+    // A language the pictures are not drawn in gets the Russian ones, as its texts do: the game
+    // takes such a system's language for Russian.
+    QTest::newRow("German background") << "background" << 1.0
+                                       << languageFor({"de-DE", "de-Latn-DE", "de"}, "de_DE.UTF-8") << "background.png";
+    QTest::newRow("C locale title") << "title" << 2.0 << languageFor({"C"}, "C") << "title@2x.png";
+    QTest::newRow("unknown picture") << "no such picture" << 2.0 << Language::English << "";
     // The language code alone is not a picture's name.
-    QTest::newRow("language file asked by its name") << "background_en" << 1.0 << QLocale::Russian << "";
+    QTest::newRow("language file asked by its name") << "background_en" << 1.0 << Language::Russian << "";
 }
 
 void PicturesTest::languageAndDensityPickTheFile() {
     QFETCH(QString, name);
     QFETCH(qreal, ratio);
-    QFETCH(QLocale::Language, language);
+    QFETCH(Language, language);
     QFETCH(QString, file);
     const QPixmap picture = loadPicture(name, ratio, language);
     if (file.isEmpty()) {
@@ -69,9 +71,9 @@ void PicturesTest::languageAndDensityPickTheFile() {
 void PicturesTest::russianIsTheDefault() {
     for (const char* name : {"background", "title"}) {
         QCOMPARE(argb(loadPicture(QLatin1String(name), 1).toImage()),
-                 argb(loadPicture(QLatin1String(name), 1, QLocale::Russian).toImage()));
+                 argb(loadPicture(QLatin1String(name), 1, Language::Russian).toImage()));
         QVERIFY(argb(loadPicture(QLatin1String(name), 1).toImage()) !=
-                argb(loadPicture(QLatin1String(name), 1, QLocale::English).toImage()));
+                argb(loadPicture(QLatin1String(name), 1, Language::English).toImage()));
     }
 }
 
