@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/text.h"
+#include "tests/utf8.h"
 
 namespace {
 

@@ -26,6 +26,8 @@
 #include "game/game.h"
 #include "game/int16.h"
 #include "game/text.h"
+#include "tests/utf8.h"
+#include "tests/game_access.h"
 #include "tests/null_window.h"
 
 namespace {
@@ -171,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 for (int n = 1; n <= kMaxPlayers; ++n) stakesOpen = stakesOpen || before.money(n) != before.credit[n];
                 if (p >= 1 && p <= s.nplayers && credit >= 0 && credit <= game::kInt16Max && !stakesOpen &&
                     !s.raceRunning()) {
-                    g.stateForTesting().players[p].credit = static_cast<int16_t>(credit);
+                    game::arrange(g).players[p].credit = static_cast<int16_t>(credit);
                     arranged = p;
                 }
                 break;

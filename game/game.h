@@ -24,8 +24,6 @@ public:
     explicit Game(WindowOps& window, std::optional<uint64_t> seed = std::nullopt);
 
     const GameState& state() const { return m_state; }
-    // Lets a test arrange a position directly (a chosen race table, a credit); the game itself never needs it.
-    GameState& stateForTesting() { return m_state; }
     // True once the exit hot spot has ended the program: every handler is then a no-op.
     bool ended() const { return m_ended; }
 
@@ -54,6 +52,8 @@ public:
     void i_close_MouseUp();
 
 private:
+    friend struct GameTestAccess;  // tests/game_access.h
+
     void Run();
     void gameend();
     void calc();

@@ -19,8 +19,4 @@ double numberAtStart(TextView text);
 // Decimal digits, "-" before a negative number.
 Text decimalText(int value);
 
-// Literal UTF-8 in the sources becomes the game's UTF-16 text.
-Text fromUtf8(std::string_view utf8);
-std::string toUtf8(TextView text);
-
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game_access.h"
 #include "recorder.h"
 
 class GameTest : public ::testing::Test {
@@ -17,7 +18,7 @@ protected:
 
     void SetUp() override { g.Form_Load(); }
     const game::GameState& st() const { return g.state(); }
-    game::GameState& arrange() { return g.stateForTesting(); }
+    game::GameState& arrange() { return game::arrange(g); }
 
     static game::Text t(const char* utf8) { return game::fromUtf8(utf8); }
 

@@ -57,7 +57,7 @@ TEST_F(RaceTest, ExactlyTheMarkEndsTheRaceOneShortDoesNot) {
         Game game(w, 1);
         game.Form_Load();
         game.Run1_Click();
-        GameState& s = game.stateForTesting();
+        GameState& s = game::arrange(game);
         for (int h = 1; h <= kHorses; ++h) s.pace[h].fill(9), s.pace[h][kSteps] = 7;
         s.pace[2].fill(1);
         s.pos[2] = c.before;

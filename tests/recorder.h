@@ -9,6 +9,7 @@
 
 #include "game/window_ops.h"
 #include "scene/controls.h"
+#include "utf8.h"
 
 class Recorder : public game::WindowOps {
 public:

@@ -9,6 +9,7 @@
 #include "game/int16.h"
 #include "game/random.h"
 #include "game/text.h"
+#include "utf8.h"
 
 using namespace game;
 

@@ -40,7 +40,7 @@ TEST_F(SettlementTest, PaysThreeTimesTheStakeOnTheWinnerOnly) {
             game.st_command1_Click(fromUtf8(s.amount), s.horse);
         }
         game.Run1_Click();
-        GameState& s = game.stateForTesting();
+        GameState& s = game::arrange(game);
         for (int h = 1; h <= kHorses; ++h) s.pace[h].fill(h == c.winner ? 1 : 9);
         w.clear();
         while (s.raceRunning()) game.Timer1_Timer();

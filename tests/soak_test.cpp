@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/int16.h"
 #include "null_window.h"
+#include "utf8.h"
 
 using namespace game;
 

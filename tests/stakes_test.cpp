@@ -57,7 +57,7 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
         OnePlayerChosen one;
         Recorder& w = one.w;
         Game& game = one.game;
-        game.stateForTesting().players[1].credit = c.credit;
+        game::arrange(game).players[1].credit = c.credit;
         for (const auto& b : c.before) {
             game.st_command1_Click(fromUtf8(b.amount), b.horse);
             ASSERT_EQ(w.lines.back(), "hide st_frame");
@@ -106,7 +106,7 @@ TEST_F(StakesTest, OkWithNoHorseClosesThePanelWheneverTheAmountIsWithinTheCredit
         Recorder& w = one.w;
         Game& game = one.game;
         game.st_command1_Click(u"100", 2);  // an earlier stake that the Ok must leave as it is
-        game.stateForTesting().players[1].credit = c.credit;
+        game::arrange(game).players[1].credit = c.credit;
         w.clear();
         game.st_command1_Click(fromUtf8(c.amount), 0);
         const Player& p = game.state().players[1];
