@@ -26,7 +26,7 @@ struct ControlRow {
     Id id;
     ControlKind kind;
     std::optional<Id> container = std::nullopt;  // none: the window itself
-    TwipsRect place = {};                        // relative to the container
+    TwipsRect place = {};                        // relative to the container; a picture's size is its picture's
     const char* text = "";  // caption or text, the key of its translation; a frame's is set into its border
     const char* toolTip = "";
     const char* picture = "";  // embedded picture name, for Image

@@ -36,6 +36,11 @@ QPixmap loadPicture(const QString& name, qreal devicePixelRatio, Language langua
     return QPixmap();
 }
 
+QSize pictureSize(const QString& name) {
+    const PictureList::File* file = listedFile(name, QString(), 1);
+    return file ? QSize(file->width, file->height) : QSize();
+}
+
 QIcon gameIcon() {
     QIcon icon;
     for (int side : PictureList::iconSizes)

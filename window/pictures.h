@@ -16,5 +16,8 @@
 // without a file of its own gets it too. Null when the picture is not embedded.
 QPixmap loadPicture(const QString& name, qreal devicePixelRatio, Language language = Language::Russian);
 
+// The picture's size in logical pixels as the picture list gives it; invalid for a name not listed.
+QSize pictureSize(const QString& name);
+
 // The window's horse icon in every embedded size.
 QIcon gameIcon();

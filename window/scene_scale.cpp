@@ -38,6 +38,11 @@ SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
 void placeControl(QWidget* control, const scene::ControlRow& row, const SceneScale& scale) {
     using scene::TextFont;
     QRect place = rectFromTwips(row.place, scale.factor);
+    // A picture control is as large as its picture shown at the scale, as scenePicture shows it.
+    if (row.kind == scene::ControlKind::Image) {
+        const QSize natural = pictureSize(QString::fromUtf8(row.picture));
+        place.setSize(QSize(qRound(natural.width() * scale.factor), qRound(natural.height() * scale.factor)));
+    }
     if (!row.container) place.translate(scale.origin);
     control->setGeometry(place);
     if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor));

@@ -213,9 +213,9 @@ void drawToolbar(QPainter &p, const PictureWords &words)
     p.fillRect(QRectF(0, 0, 800, 35), band);
     p.fillRect(QRectF(0, 35, 800, 5), QColor(222, 238, 252));
 
-    for (std::size_t i = 0; i < toolbarButtons.size(); ++i) {
-        const ToolbarButton &b = toolbarButtons[i];
-        const QRectF r(b.left, buttonTop, b.right - b.left + 1, buttonBottom - buttonTop + 1);
+    // The buttons where the scene has them; the window's hot spots lie over them.
+    for (std::size_t i = 0; i < scene::kToolbarButtons.size(); ++i) {
+        const QRectF r(Palette::pixels(scene::kToolbarButtons[i]));
         QPainterPath shape;
         shape.addRoundedRect(r, 7, 7);
         QLinearGradient fill(r.topLeft(), r.bottomLeft());

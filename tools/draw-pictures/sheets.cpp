@@ -96,13 +96,13 @@ QImage raceScene(int scale, const QString &language)
     const QHash<QString, QImage> images = renderAll(scale, language);
     QImage scene = images.value(QStringLiteral("background")).convertToFormat(QImage::Format_RGB32);
     QPainter p(&scene);
-    // Runner tops in pixels; the lanes are 72 pixels apart and the start is 8 pixels from the left.
-    const int tops[] = {248, 320, 392, 464};
-    for (int horse = 1; horse <= 4; ++horse) {
-        const int top = tops[horse - 1] * scale;
-        p.drawImage(8 * scale, top, images.value(QStringLiteral("horse%1_0").arg(horse)));
+    // Each runner at the start of its lane, as the scene places it.
+    for (int horse = 1; horse <= game::kHorses; ++horse) {
+        const int top = scene::laneTop(horse) / scene::kTwipsPerPixel * scale;
+        const int start = game::kStartPos / scene::kTwipsPerPixel * scale;
+        p.drawImage(start, top, images.value(QStringLiteral("horse%1_0").arg(horse)));
         // Further down the lane, the five cells one after another, as a tick shows them.
-        for (int element = 1; element <= 5; ++element) {
+        for (int element = 1; element <= game::kCells; ++element) {
             const int left = (150 + element * 110 + horse * 12) * scale;
             p.drawImage(left, top, images.value(QStringLiteral("horse%1_%2").arg(horse).arg(element)));
         }
