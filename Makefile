@@ -43,7 +43,7 @@ test-sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(SANITIZE_WINDOW_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON
-	cmake --build $(SANITIZE_WINDOW_BUILD) -j $(JOBS) --target window_game_test window_monkey_test
+	cmake --build $(SANITIZE_WINDOW_BUILD) -j $(JOBS) --target window_play_tests
 	ctest --test-dir $(SANITIZE_WINDOW_BUILD) --output-on-failure -j $(JOBS) -R '^window_(game|monkey)_test$$'
 
 bench: build

@@ -12,6 +12,7 @@
 
 #include "form_driver.h"
 #include "game_fonts.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -226,5 +227,5 @@ void CommandsTest::hotSpotsAsPushButtons() {
     QVERIFY(!QAccessible::queryAccessibleInterface(driver.find(scene::Id::Stavka_0))->state().disabled);
 }
 
-QTEST_MAIN(CommandsTest)
+WINDOW_TEST_PROGRAM("window_commands_test", CommandsTest, WindowTests::Application::AsQTestMain);
 #include "window_commands_test.moc"

@@ -15,6 +15,7 @@
 #include "hot_spot.h"
 #include "picture.h"
 #include "pictures.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -368,5 +369,5 @@ void ControlsTest::doubleDensityPictures() {
     QVERIFY(loadPicture(QStringLiteral("no such picture"), 2).isNull());
 }
 
-QTEST_MAIN(ControlsTest)
+WINDOW_TEST_PROGRAM("window_controls_test", ControlsTest, WindowTests::Application::AsQTestMain);
 #include "window_controls_test.moc"

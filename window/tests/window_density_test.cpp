@@ -9,7 +9,7 @@
 #include "game_fonts.h"
 #include "picture.h"
 #include "screen_checks.h"
-#include "screen_density.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -84,11 +84,6 @@ void DensityTest::noSeamAroundTheRunnersThroughARace() {
     if (!fault.isEmpty()) QFAIL(qPrintable(fault));
 }
 
-int main(int argc, char* argv[]) {
-    chooseScaleFactorRounding();
-    QApplication app(argc, argv);
-    DensityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_PROGRAM("window_density_test", DensityTest, WindowTests::Application::AsTheGame);
 
 #include "window_density_test.moc"

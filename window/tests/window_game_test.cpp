@@ -11,6 +11,7 @@
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "picture.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -202,5 +203,5 @@ void GameTest::tickRepaintsOnlyTheRunners() {
     QVERIFY(recorder.paints >= 10);
 }
 
-QTEST_MAIN(GameTest)
+WINDOW_TEST_PROGRAM("window_game_test", GameTest, WindowTests::Application::AsQTestMain);
 #include "window_game_test.moc"

@@ -12,6 +12,7 @@
 
 #include "form_driver.h"
 #include "game_fonts.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -185,5 +186,5 @@ void InputTest::pastedNameIsOneLine() {
     QCOMPARE(driver.find<QComboBox>(scene::Id::st_combo1)->itemText(0), registered);
 }
 
-QTEST_MAIN(InputTest)
+WINDOW_TEST_PROGRAM("window_input_test", InputTest, WindowTests::Application::AsQTestMain);
 #include "window_input_test.moc"

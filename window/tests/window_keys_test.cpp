@@ -9,6 +9,7 @@
 
 #include "form_driver.h"
 #include "game_fonts.h"
+#include "test_programs.h"
 
 class KeysTest : public QObject {
     Q_OBJECT
@@ -252,5 +253,5 @@ void KeysTest::focusedControlShowsIt() {
     QVERIFY(after.pixelColor(box.left() - 1, box.center().y()) != amber);
 }
 
-QTEST_MAIN(KeysTest)
+WINDOW_TEST_PROGRAM("window_keys_test", KeysTest, WindowTests::Application::AsQTestMain);
 #include "window_keys_test.moc"

@@ -10,6 +10,7 @@
 #include "language.h"
 #include "picture.h"
 #include "pictures.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -168,5 +169,5 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
     QCOMPARE(driver.caption(scene::Id::Label3_1), QString::number(winner == 2 ? 1500 + 3 * 500 : 1500));
 }
 
-QTEST_MAIN(LanguageGameTest)
+WINDOW_TEST_PROGRAM("window_language_game_test", LanguageGameTest, WindowTests::Application::AsQTestMain);
 #include "window_language_game_test.moc"

@@ -14,6 +14,7 @@
 #include "game_fonts.h"
 #include "language.h"
 #include "wording.h"
+#include "test_programs.h"
 
 Q_DECLARE_METATYPE(Language)
 
@@ -188,5 +189,5 @@ void LanguageTest::textBoxMenusSpeakTheGamesLanguage() {
     }
 }
 
-QTEST_MAIN(LanguageTest)
+WINDOW_TEST_PROGRAM("window_language_test", LanguageTest, WindowTests::Application::AsQTestMain);
 #include "window_language_test.moc"

@@ -14,6 +14,7 @@
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "picture.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -283,5 +284,5 @@ void MonkeyTest::randomEventsKeepTheGameWhole() {
     QCOMPARE(ended.count(), 1);
 }
 
-QTEST_MAIN(MonkeyTest)
+WINDOW_TEST_PROGRAM("window_monkey_test", MonkeyTest, WindowTests::Application::AsQTestMain);
 #include "window_monkey_test.moc"

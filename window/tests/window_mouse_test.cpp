@@ -6,6 +6,7 @@
 
 #include "form_driver.h"
 #include "game_fonts.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -167,5 +168,5 @@ void MouseTest::doubleClickStartsOnce() {
     QVERIFY(twice.state().pace == once.state().pace);
 }
 
-QTEST_MAIN(MouseTest)
+WINDOW_TEST_PROGRAM("window_mouse_test", MouseTest, WindowTests::Application::AsQTestMain);
 #include "window_mouse_test.moc"

@@ -6,6 +6,7 @@
 #include <picture_list.h>
 
 #include "pictures.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -89,5 +90,5 @@ void PicturesTest::iconHasEveryListedSizeDrawnForIt() {
     }
 }
 
-QTEST_MAIN(PicturesTest)
+WINDOW_TEST_PROGRAM("window_pictures_test", PicturesTest, WindowTests::Application::AsQTestMain);
 #include "window_pictures_test.moc"

@@ -20,8 +20,8 @@
 #include "game_fonts.h"
 #include "picture.h"
 #include "screen_checks.h"
-#include "screen_density.h"
 #include "twips.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -499,11 +499,6 @@ void ScaleTest::fittedBeforeTheWindowIsShown() {
                                                       pixelsFromTwips(3720, screen.fitFactor)));
 }
 
-int main(int argc, char* argv[]) {
-    chooseScaleFactorRounding();
-    QApplication app(argc, argv);
-    ScaleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_PROGRAM("window_scale_test", ScaleTest, WindowTests::Application::AsTheGame);
 
 #include "window_scale_test.moc"

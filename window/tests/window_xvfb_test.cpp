@@ -11,6 +11,7 @@
 #include "control_name.h"
 #include "form1.h"
 #include "game_fonts.h"
+#include "test_programs.h"
 
 class XvfbTest : public QObject {
     Q_OBJECT
@@ -59,5 +60,5 @@ void XvfbTest::normalStateIsCentred() {
     QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), screen, 3000);
 }
 
-QTEST_MAIN(XvfbTest)
+WINDOW_TEST_PROGRAM("window_xvfb_test", XvfbTest, WindowTests::Application::AsQTestMain);
 #include "window_xvfb_test.moc"
