@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -39,6 +40,11 @@ struct ControlRow {
     int tabIndex = -1;          // keyboard order; -1 for controls that have none
     Event event = Event::None;  // a hot spot's event raises its command
 };
+
+// The hot spot over each painted toolbar button, in the order of ToolbarButton.
+inline constexpr std::array<Id, kToolbarButtons.size()> kToolbarHotSpots{Id::i_inf_0,  Id::reg_i_0,    Id::Run1,
+                                                                          Id::Stavka_0, Id::Minimize_0, Id::i_close_0};
+constexpr Id hotSpotOver(ToolbarButton button) { return kToolbarHotSpots[static_cast<std::size_t>(button)]; }
 
 // The 66 controls; the timer, which the player never sees, is the window's own. Where two controls
 // of one container overlap, the one earlier here lies in front.

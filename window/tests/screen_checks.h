@@ -12,6 +12,7 @@
 
 #include "form_driver.h"
 #include "hot_spot.h"
+#include "scene/control_table.h"
 
 inline const QColor kTrack(160, 160, 160);
 
@@ -110,8 +111,9 @@ inline QString hotSpotsOffTheirButtons(FormDriver& driver) {
     const qreal ratio = driver.form().devicePixelRatioF();
     const double factor = driver.form().sceneScale().factor;
     const QImage shot = driver.form().grab().toImage();
-    for (const char* name : {"i_inf(0)", "reg_i(0)", "Run1", "Stavka(0)", "Minimize(0)", "i_close(0)"}) {
-        const QRect spot = driver.find<HotSpot>(name)->geometry();
+    for (scene::Id id : scene::kToolbarHotSpots) {
+        const QString name = controlName(id);
+        const QRect spot = driver.find<HotSpot>(id)->geometry();
         const int y = qRound(spot.center().y() * ratio);
         QList<int> button;
         for (int x = qRound((spot.left() - 8 * factor) * ratio); x < qRound((spot.right() + 8 * factor) * ratio); ++x)

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <array>
 #include <optional>
 
 #include "caption_label.h"
@@ -68,8 +69,15 @@ struct Button {
     QPoint centre;
 };
 using scene::Id;
-const Button kButtons[] = {{Id::i_inf_0, {22, 18}},   {Id::reg_i_0, {141, 18}},    {Id::Run1, {358, 18}},
-                           {Id::Stavka_0, {594, 18}}, {Id::Minimize_0, {736, 18}}, {Id::i_close_0, {777, 18}}};
+const auto kButtons = [] {
+    std::array<Button, scene::kToolbarButtons.size()> buttons{};
+    for (size_t b = 0; b < buttons.size(); ++b)
+        buttons[b] = {scene::kToolbarHotSpots[b], rectFromTwips(scene::kToolbarButtons[b]).center()};
+    return buttons;
+}();
+// Their middles as drawn: a deliberate check of the conversion from the scene's twips.
+static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Information)).center() == QPoint(22, 18));
+static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Close)).center() == QPoint(777, 18));
 
 // A point of the background, in the window at the scale.
 QPoint inWindow(const SceneScale& scale, QPoint scenePixel) {
