@@ -15,6 +15,7 @@
 #include "hot_spot.h"
 #include "picture.h"
 #include "pictures.h"
+#include "twips.h"
 #include "test_programs.h"
 
 namespace {
@@ -56,6 +57,8 @@ private slots:
 
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
+    void everyControlAsTheTableHasIt_data();
+    void everyControlAsTheTableHasIt();
     void animationCells_data();
     void animationCells();
     void picturesNotInTheFirstFrameComeAfterIt();
@@ -81,51 +84,15 @@ void ControlsTest::controlsAsLaidOut_data() {
         QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(className) << QString::fromUtf8(container)
                             << pixels << text << visible;
     };
+    // A few controls where they have always been: a deliberate check of the twips-to-pixels conversion
+    // and of the texts, beside the table-derived check of every control below.
     row("Frame1", "Panel", "", QRect(208, 144, 387, 377), QStringLiteral(""), false);
-    row("Image9", "Picture", "Frame1", QRect(136, 8, 151, 44), QStringLiteral(""), true);
-    row("ima", "Picture", "Frame1", QRect(24, 264, 336, 35), QStringLiteral(""), true);
-    row("Label5", "CaptionLabel", "Frame1", QRect(16, 232, 353, 33), QStringLiteral("Последнюю версию данной игры и еще несколько интересных игр  вы найдете на сайте"), true);
     row("Label4", "CaptionLabel", "Frame1", QRect(16, 48, 353, 177), kRules, true);
-    row("Label6", "CaptionLabel", "Frame1", QRect(88, 304, 233, 17), QStringLiteral("Идея игры: команда «Ипподром»"), true);
-    row("Label7", "CaptionLabel", "Frame1", QRect(16, 320, 353, 17), QStringLiteral("Разработка: команда «Ипподром», 22.12.2026"), true);
-    row("Imag(0)", "Picture", "Frame1", QRect(48, 336, 284, 35), QStringLiteral(""), true);
-    row("cr_frame", "Panel", "", QRect(313, 75, 185, 81), QStringLiteral(""), true);
-    row("Label2(0)", "CaptionLabel", "cr_frame", QRect(16, 8, 121, 17), QStringLiteral(""), true);
-    row("Label3(0)", "CaptionLabel", "cr_frame", QRect(128, 8, 49, 17), QStringLiteral(""), true);
-    row("Label2(1)", "CaptionLabel", "cr_frame", QRect(16, 24, 121, 17), QStringLiteral(""), true);
-    row("Label3(1)", "CaptionLabel", "cr_frame", QRect(128, 24, 49, 17), QStringLiteral(""), true);
-    row("Label2(2)", "CaptionLabel", "cr_frame", QRect(16, 40, 121, 17), QStringLiteral(""), true);
-    row("Label3(2)", "CaptionLabel", "cr_frame", QRect(128, 40, 49, 17), QStringLiteral(""), true);
-    row("Label2(3)", "CaptionLabel", "cr_frame", QRect(16, 56, 121, 17), QStringLiteral(""), true);
     row("Label3(3)", "CaptionLabel", "cr_frame", QRect(128, 56, 49, 17), QStringLiteral(""), true);
-    row("st_frame", "Panel", "", QRect(240, 192, 273, 289), QStringLiteral(""), false);
-    row("st_label1", "CaptionLabel", "st_frame", QRect(16, 40, 105, 17), QStringLiteral("Выберите ваше имя:"), true);
-    row("st_combo1", "NameList", "st_frame", QRect(128, 32, 129, 21), QStringLiteral(""), true);
     row("st_label2", "CaptionLabel", "st_frame", QRect(16, 72, 241, 17), QStringLiteral(""), true);
-    row("st_label3", "CaptionLabel", "st_frame", QRect(16, 104, 81, 17), QStringLiteral("Ваша ставка:"), true);
-    row("st_text1", "QLineEdit", "st_frame", QRect(96, 104, 161, 19), QStringLiteral(""), true);
-    row("st_f2", "Panel", "st_frame", QRect(16, 128, 241, 97), QStringLiteral(""), true);
-    row("st_command1", "QPushButton", "st_frame", QRect(144, 240, 113, 33), QStringLiteral("Ok"), true);
-    row("st_Command2", "QPushButton", "st_frame", QRect(16, 240, 113, 33), QStringLiteral("Отменить"), true);
     row("st_option1(1)", "OptionButton", "st_f2", QRect(16, 16, 89, 33), QStringLiteral("Лошадь1"), true);
-    row("st_option1(2)", "OptionButton", "st_f2", QRect(16, 56, 97, 33), QStringLiteral("Лошадь2"), true);
-    row("st_option1(3)", "OptionButton", "st_f2", QRect(136, 16, 81, 33), QStringLiteral("Лошадь3"), true);
-    row("st_option1(4)", "OptionButton", "st_f2", QRect(136, 56, 81, 33), QStringLiteral("Лошадь4"), true);
-    row("reg_frame", "Panel", "", QRect(256, 192, 257, 289), QStringLiteral(""), false);
-    row("reg_label1", "CaptionLabel", "reg_frame", QRect(16, 48, 97, 17), QStringLiteral("Введите ваше имя:"), true);
     row("reg_text1", "QLineEdit", "reg_frame", QRect(120, 48, 129, 19), QStringLiteral(""), true);
-    row("reg_command1", "QPushButton", "reg_frame", QRect(16, 240, 105, 33), QStringLiteral("Отменить"), true);
-    row("reg_command2", "QPushButton", "reg_frame", QRect(136, 240, 105, 33), QStringLiteral("Ok"), true);
-    row("Label1", "CaptionLabel", "", QRect(304, 568, 209, 25), QStringLiteral(""), true);
-    row("i_inf(0)", "HotSpot", "", QRect(8, 8, 33, 31), QStringLiteral(" Информация "), true);
-    row("reg_i(0)", "HotSpot", "", QRect(72, 0, 136, 36), QStringLiteral(" Регистрация "), true);
     row("Run1", "HotSpot", "", QRect(224, 0, 265, 33), QStringLiteral(" Старт "), true);
-    row("Stavka(0)", "HotSpot", "", QRect(504, 0, 176, 36), QStringLiteral(" Сделать ставки "), true);
-    row("Minimize(0)", "HotSpot", "", QRect(720, 0, 34, 39), QStringLiteral(" Свернуть "), true);
-    row("i_close(0)", "HotSpot", "", QRect(760, 0, 34, 39), QStringLiteral(" Выход "), true);
-    row("horse1(0)", "Picture", "", QRect(8, 248, 83, 68), QStringLiteral(""), true);
-    row("horse2(0)", "Picture", "", QRect(8, 320, 83, 69), QStringLiteral(""), true);
-    row("horse3(0)", "Picture", "", QRect(8, 392, 81, 68), QStringLiteral(""), true);
     row("horse4(0)", "Picture", "", QRect(8, 464, 82, 68), QStringLiteral(""), true);
 }
 
@@ -147,6 +114,44 @@ void ControlsTest::controlsAsLaidOut() {
     QCOMPARE(!control->isHidden(), visible);
     QVERIFY(control->isEnabled());
     if (auto* spot = qobject_cast<HotSpot*>(control)) QCOMPARE(spot->accessibleName(), text.trimmed());
+}
+
+// What the window makes of each row: its class, its container, its place through the twips, its
+// text and its visibility, for all the controls of the table.
+void ControlsTest::everyControlAsTheTableHasIt_data() {
+    QTest::addColumn<int>("control");
+    for (const scene::ControlRow& row : scene::controlTable())
+        QTest::newRow(scene::name(row.id).data()) << int(scene::indexOf(row.id));
+}
+
+void ControlsTest::everyControlAsTheTableHasIt() {
+    QFETCH(int, control);
+    const scene::ControlRow& row = scene::row(static_cast<scene::Id>(control));
+    Form1 form(1);
+    auto* widget = form.findChild<QWidget*>(controlName(row.id));
+    QVERIFY(widget);
+    const char* className = "";
+    switch (row.kind) {
+    case scene::ControlKind::Frame: className = "Panel"; break;
+    case scene::ControlKind::Label: className = "CaptionLabel"; break;
+    case scene::ControlKind::Image: className = "Picture"; break;
+    case scene::ControlKind::HotSpot: className = "HotSpot"; break;
+    case scene::ControlKind::CommandButton: className = "QPushButton"; break;
+    case scene::ControlKind::TextBox: className = "QLineEdit"; break;
+    case scene::ControlKind::ComboBox: className = "NameList"; break;
+    case scene::ControlKind::OptionButton: className = "OptionButton"; break;
+    }
+    QCOMPARE(widget->metaObject()->className(), className);
+    if (row.container) QCOMPARE(widget->parentWidget()->objectName(), controlName(*row.container));
+    else QCOMPARE(widget->parentWidget(), &form);
+    QRect place = rectFromTwips(row.place);
+    if (row.kind == scene::ControlKind::Image) place.setSize(pictureSize(QString::fromUtf8(row.picture)));
+    QCOMPARE(widget->geometry(), place);
+    const bool showsText = row.kind != scene::ControlKind::Frame && row.kind != scene::ControlKind::Image;
+    const char* text = row.kind == scene::ControlKind::HotSpot ? row.toolTip : row.text;
+    QCOMPARE(shownText(widget), showsText ? QCoreApplication::translate("Form1", text) : QString());
+    QCOMPARE(!widget->isHidden(), row.visible);
+    QVERIFY(widget->isEnabled());
 }
 
 void ControlsTest::animationCells_data() {
