@@ -28,6 +28,7 @@
 #include "game/text.h"
 #include "tests/utf8.h"
 #include "tests/game_access.h"
+#include "tests/invariants.h"
 #include "tests/null_window.h"
 
 namespace {
@@ -40,31 +41,17 @@ using game::kMaxPlayers;
     std::abort();
 }
 
-long money(const game::Player& p) {
-    long m = p.credit;
-    for (int h = 1; h <= kHorses; ++h) m += p.stake[h];
-    return m;
-}
-
+// The shared invariants, and that whichever horse wins, each payout still fits the credit.
 void checkInvariants(const game::Game& g, const NullWindow& w, std::string_view command) {
     const game::GameState& s = g.state();
-    if (s.nplayers < 0 || s.nplayers > kMaxPlayers) fail("nplayers out of range", command);
-    for (int n = 1; n <= kMaxPlayers; ++n) {
+    if (const std::string breach = game::breach(s, w.timerOn); !breach.empty()) fail(breach, command);
+    for (int n = 1; n <= s.nplayers; ++n) {
         const game::Player& p = s.players[n];
-        if (n > s.nplayers) {
-            if (!p.name.empty() || p.credit != 0 || money(p) != 0) fail("a free slot holds a player", command);
-            continue;
-        }
-        if (p.credit < 0) fail("player " + std::to_string(n) + " has a negative credit", command);
-        for (int h = 1; h <= kHorses; ++h) {
-            if (p.stake[h] < 0) fail("a negative stake", command);
-            // Whichever horse wins, the payout must still fit in the credit.
+        for (int h = 1; h <= kHorses; ++h)
             if (p.credit + game::kPayoutFactor * long{p.stake[h]} > game::kInt16Max)
                 fail("a win on horse " + std::to_string(h) + " would not fit player " + std::to_string(n) + "'s credit",
                      command);
-        }
     }
-    if (w.timerOn != s.raceRunning()) fail("the timer does not match the race table", command);
 }
 
 int digitAt(std::string_view line, size_t i) {

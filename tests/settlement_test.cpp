@@ -57,7 +57,7 @@ TEST_F(SettlementTest, PaysThreeTimesTheStakeOnTheWinnerOnly) {
                       2);  // once by the payout, once by the reset
         }
         // nothing is written for the free slots
-        for (size_t n = c.players.size(); n < 4; ++n)
+        for (size_t n = c.players.size(); n < kMaxPlayers; ++n)
             EXPECT_EQ(std::count_if(w.lines.begin(), w.lines.end(),
                                     [&](const std::string& l) {
                                         return l.find("Label2(" + std::to_string(n) + ")") != std::string::npos ||

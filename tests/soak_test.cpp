@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
-#include <set>
+#include <string>
 
 #include "game/game.h"
 #include "game/int16.h"
+#include "invariants.h"
 #include "null_window.h"
 #include "utf8.h"
 
@@ -21,44 +23,12 @@ const char* const kAmounts[] = {"", "0", "-1", "-100", "1", "100", "2000", "2001
                                 "1e9", "32767", "32768", "-32768", "-32769", "99999999999999999999",
                                 "abc", "+50", ".5", "-0.4", "0.5", "1999.5", "10922", "10923", "NaN", "-"};
 
-long long money(const GameState& s) {
-    long long total = 0;
-    for (int n = 1; n <= kMaxPlayers; ++n) {
-        total += s.players[n].credit;
-        for (int h = 1; h <= kHorses; ++h) total += s.players[n].stake[h];
-    }
-    return total;
-}
-
-// Checks everything that must hold between two events; returns a description of the first breach.
+// The shared invariants, and what a run of the rules alone also knows: the chosen player, or the
+// cell counter during a race (0 to kCells - 1 between ticks), and the winner once a race has ended.
 std::string breach(const GameState& s, bool timerOn, bool raceEverEnded) {
-    if (timerOn != s.raceRunning()) return "timer and race table disagree";
-    for (int h = 1; h <= kHorses; ++h) {
-        if (!s.raceRunning()) {
-            if (s.stepno[h] != 0 || s.pos[h] != kStartPos) return "idle runner off the start";
-            for (int st = 1; st <= kSteps; ++st)
-                if (s.pace[h][st] != 0) return "idle race table not empty";
-        } else {
-            if (s.stepno[h] != s.stepno[1] || s.stepno[h] < 0 || s.stepno[h] > kSteps) return "steps differ";
-            if (s.pos[h] < kStartPos || s.pos[h] >= kFinishMark) return "runner outside the track";
-            if (s.pace[h][kSteps] != 7) return "last pace not 7";
-            for (int st = 1; st <= kSteps; ++st)
-                if (s.pace[h][st] < 1 || s.pace[h][st] > 9) return "pace out of 1..9";
-        }
-    }
-    if (s.nplayers < 0 || s.nplayers > kMaxPlayers) return "nplayers out of range";
-    std::set<Text> names;
-    for (int n = 1; n <= kMaxPlayers; ++n) {
-        const Player& p = s.players[n];
-        if (n <= s.nplayers) {
-            if (p.name.empty() || !names.insert(p.name).second) return "empty or duplicate name";
-        } else if (!p.name.empty() || p.credit != 0) return "free slot in use";
-        if (p.credit < 0) return "negative credit";
-        for (int h = 1; h <= kHorses; ++h)
-            if (p.stake[h] < 0) return "negative stake";
-    }
-    if (s.cur < 0 || s.cur > 4) return "cur out of 0..4";
-    if (raceEverEnded ? (s.winner < 1 || s.winner > 4) : s.winner != 0) return "winner wrong";
+    if (std::string shared = game::breach(s, timerOn); !shared.empty()) return shared;
+    if (s.cur < 0 || s.cur > std::max(kMaxPlayers, kCells - 1)) return "cur out of range";
+    if (raceEverEnded ? (s.winner < 1 || s.winner > kHorses) : s.winner != 0) return "winner wrong";
     return "";
 }
 

@@ -54,7 +54,7 @@ inline QString seamsThroughARace(FormDriver& driver) {
     Form1& form = driver.form();
     const qreal ratio = form.devicePixelRatioF();
     const auto seams = [&](const QImage& image, const char* what, int tick) {
-        for (int h = 1; h <= 4; ++h) {
+        for (int h = 1; h <= game::kHorses; ++h) {
             const QRect runner = driver.find(scene::runner(h))->geometry();
             // Two device pixels: no more than the grey lane between one runner and the next.
             const QList<QPoint> wrong = offTrackAround(image, devicePixels(runner, ratio), 2);

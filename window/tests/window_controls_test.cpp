@@ -158,13 +158,13 @@ void ControlsTest::animationCells_data() {
     QTest::addColumn<int>("horse");
     QTest::addColumn<int>("element");
     QTest::addColumn<QSize>("size");
-    const QSize sizes[5][6] = {{},
+    const QSize sizes[game::kHorses + 1][game::kCells + 1] = {{},
                                {{83, 68}, {83, 68}, {84, 70}, {83, 67}, {85, 71}, {84, 70}},
                                {{83, 69}, {83, 69}, {84, 70}, {82, 64}, {81, 69}, {80, 68}},
                                {{81, 68}, {81, 68}, {82, 68}, {82, 65}, {81, 69}, {82, 69}},
                                {{82, 68}, {82, 68}, {82, 69}, {82, 65}, {82, 69}, {81, 68}}};
-    for (int horse = 1; horse <= 4; ++horse)
-        for (int element = 0; element <= 5; ++element)
+    for (int horse = 1; horse <= game::kHorses; ++horse)
+        for (int element = 0; element <= game::kCells; ++element)
             QTest::addRow("horse%d(%d)", horse, element) << horse << element << sizes[horse][element];
 }
 
@@ -198,7 +198,7 @@ constexpr Id kLaterPictures[] = {Id::horse1_1, Id::horse1_5, Id::horse2_3, Id::h
 // panel's pictures and the icon are decoded just after it, and then every picture is there.
 void ControlsTest::picturesNotInTheFirstFrameComeAfterIt() {
     Form1 form(1);
-    for (int h = 1; h <= 4; ++h) QVERIFY(!form.findChild<Picture*>(controlName(scene::runner(h)))->picture().isNull());
+    for (int h = 1; h <= game::kHorses; ++h) QVERIFY(!form.findChild<Picture*>(controlName(scene::runner(h)))->picture().isNull());
     for (Id id : kLaterPictures)
         QVERIFY2(form.findChild<Picture*>(controlName(id))->picture().isNull(), scene::name(id).data());
     QVERIFY(!form.startUpFinished());

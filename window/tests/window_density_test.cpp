@@ -46,7 +46,7 @@ void DensityTest::doubleSizePicturesAtTwice() {
     const QRect toolbar(0, 0, 1600, 80);
     QCOMPARE(shot.copy(toolbar), background.copy(toolbar));
 
-    for (int h = 1; h <= 4; ++h) {
+    for (int h = 1; h <= game::kHorses; ++h) {
         auto* runner = driver.find<Picture>(scene::runner(h));
         const QImage cell = QImage(QStringLiteral(":/pictures/horse%1_0@2x.png").arg(h)).convertToFormat(QImage::Format_RGB32);
         const QRect rect(runner->pos() * 2, cell.size());

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLaneTop[5] = {0, 248, 320, 392, 464};  // pixels, horse 1..4
+constexpr int kLaneTop[game::kHorses + 1] = {0, 248, 320, 392, 464};  // pixels, horse 1..4
 constexpr int kStartLeft = 8;                          // 120 twips
 
 // Records the rectangles that the window itself repaints (its own background, not its children).
@@ -65,7 +65,7 @@ void GameTest::wholeGameThroughTheWindow() {
     QCOMPARE(driver.state().nplayers, 4);
     auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     QCOMPARE(list->count(), 4);
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= game::kMaxPlayers; ++n) {
         QCOMPARE(driver.caption(scene::nameLabel(n - 1)), names[n - 1]);
         QCOMPARE(driver.caption(scene::creditLabel(n - 1)), QStringLiteral("2000"));
         QCOMPARE(list->itemText(n - 1), names[n - 1]);
@@ -107,7 +107,7 @@ void GameTest::wholeGameThroughTheWindow() {
         driver.form().Timer1_Timer();
         ++ticks;
         if (!timer->isActive()) break;
-        for (int h = 1; h <= 4; ++h) {
+        for (int h = 1; h <= game::kHorses; ++h) {
             auto* runner = driver.find<Picture>(scene::runner(h));
             const int cell = driver.state().cur == 0 ? 5 : driver.state().cur;
             auto* source = driver.find<Picture>(scene::runner(h, cell));
@@ -118,9 +118,9 @@ void GameTest::wholeGameThroughTheWindow() {
     QVERIFY(ticks > 20 && ticks < 1000);
 
     const int winner = driver.state().winner;
-    QVERIFY(winner >= 1 && winner <= 4);
+    QVERIFY(winner >= 1 && winner <= game::kHorses);
     QCOMPARE(driver.caption(scene::Id::Label1), QStringLiteral("Победила %1 лошадь").arg(winner));
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= game::kMaxPlayers; ++n) {
         int credit = 2000;
         for (const Stake& s : stakes)
             if (s.player == n) credit += s.horse == winner ? 2 * s.amount : -s.amount;
@@ -128,7 +128,7 @@ void GameTest::wholeGameThroughTheWindow() {
         QCOMPARE(driver.caption(scene::creditLabel(n - 1)), QString::number(credit));
         QCOMPARE(driver.caption(scene::nameLabel(n - 1)), names[n - 1]);
     }
-    for (int h = 1; h <= 4; ++h) QCOMPARE(driver.find(scene::runner(h))->x(), kStartLeft);
+    for (int h = 1; h <= game::kHorses; ++h) QCOMPARE(driver.find(scene::runner(h))->x(), kStartLeft);
     QVERIFY(driver.find(scene::Id::Stavka_0)->isEnabled());
     QVERIFY(!driver.find(scene::Id::reg_i_0)->isEnabled());
 
@@ -186,10 +186,10 @@ void GameTest::tickRepaintsOnlyTheRunners() {
     PaintRecorder recorder(&driver.form());
     for (int tick = 0; tick < 10; ++tick) {
         QRegion runners;
-        QRect before[5];
-        for (int h = 1; h <= 4; ++h) before[h] = driver.find(scene::runner(h))->geometry();
+        QRect before[game::kHorses + 1];
+        for (int h = 1; h <= game::kHorses; ++h) before[h] = driver.find(scene::runner(h))->geometry();
         driver.form().Timer1_Timer();
-        for (int h = 1; h <= 4; ++h) {
+        for (int h = 1; h <= game::kHorses; ++h) {
             const QRect after = driver.find(scene::runner(h))->geometry();
             runners += before[h];
             runners += after;

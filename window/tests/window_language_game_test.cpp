@@ -145,7 +145,7 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
     QCOMPARE(textOf(driver, scene::Id::st_label3), t.yourBet);
     QCOMPARE(textOf(driver, scene::Id::st_command1), t.ok);
     QCOMPARE(textOf(driver, scene::Id::st_Command2), t.cancel);
-    for (int k = 1; k <= 4; ++k) QCOMPARE(textOf(driver, scene::horseOption(k)), t.horses[k - 1]);
+    for (int k = 1; k <= game::kHorses; ++k) QCOMPARE(textOf(driver, scene::horseOption(k)), t.horses[k - 1]);
     driver.choosePlayer(2);
     QCOMPARE(driver.caption(scene::Id::st_label2), t.credit2000);
     driver.click(scene::Id::st_Command2);
@@ -163,7 +163,7 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
     driver.click(scene::Id::Run1);
     QVERIFY(driver.runRaceToEnd() > 20);
     const int winner = driver.state().winner;
-    QVERIFY(winner >= 1 && winner <= 4);
+    QVERIFY(winner >= 1 && winner <= game::kHorses);
     QCOMPARE(driver.caption(scene::Id::Label1), t.winner.arg(winner));
     QCOMPARE(driver.caption(scene::Id::Label3_0), QString::number(winner == 1 ? 1 + 3 * 1999 : 1));
     QCOMPARE(driver.caption(scene::Id::Label3_1), QString::number(winner == 2 ? 1500 + 3 * 500 : 1500));

@@ -138,7 +138,7 @@ void LanguageTest::everyTextFitsItsControl() {
     auto* winner = driver.find<QLabel>(scene::Id::Label1);
     auto* credit = driver.find<QLabel>(scene::Id::st_label2);
     QList<std::pair<QLabel*, QString>> worded;
-    for (int horse = 1; horse <= 4; ++horse) worded.append({winner, winnerLine(horse)});
+    for (int horse = 1; horse <= game::kHorses; ++horse) worded.append({winner, winnerLine(horse)});
     for (int amount : {0, 1, 2, 2000, 32767}) worded.append({credit, creditLine(amount)});
     for (const auto& [label, line] : worded) {
         label->setText(line);

@@ -9,11 +9,11 @@
 #include <QTimer>
 
 #include <random>
-#include <set>
 
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "picture.h"
+#include "tests/invariants.h"
 #include "test_programs.h"
 
 namespace {
@@ -33,51 +33,26 @@ QStringList hostileTexts() {
     return texts;
 }
 
-qint64 money(const GameState& s) {
-    qint64 total = 0;
-    for (int n = 1; n <= game::kMaxPlayers; ++n) {
-        total += s.players[n].credit;
-        for (int h = 1; h <= game::kHorses; ++h) total += s.players[n].stake[h];
-    }
-    return total;
-}
-
-// The first broken invariant of the state, or what a widget shows against it; empty when all hold.
+// The first broken invariant of the state (tests/invariants.h), or what a widget shows against it;
+// empty when all hold.
 QString breach(FormDriver& driver) {
     const GameState& s = driver.state();
-    const bool running = s.raceRunning();
-    if (driver.find<QTimer>("Timer1")->isActive() != running) return "the timer and the race table disagree";
+    const std::string shared = game::breach(s, driver.find<QTimer>("Timer1")->isActive());
+    if (!shared.empty()) return QString::fromStdString(shared);
     for (int h = 1; h <= game::kHorses; ++h) {
-        if (!running) {
-            if (s.stepno[h] != 0 || s.pos[h] != game::kStartPos) return QStringLiteral("idle runner %1 off the start").arg(h);
-            for (int st = 1; st <= game::kSteps; ++st)
-                if (s.pace[h][st] != 0) return "idle race table not empty";
-        } else {
-            if (s.stepno[h] != s.stepno[1] || s.stepno[h] < 0 || s.stepno[h] > game::kSteps) return "steps differ";
-            if (s.pos[h] < game::kStartPos || s.pos[h] >= game::kFinishMark) return "runner outside the track";
-            if (s.pace[h][game::kSteps] != game::kLastStepPace) return "last pace not 7";
-            for (int st = 1; st <= game::kSteps; ++st)
-                if (s.pace[h][st] < 1 || s.pace[h][st] > 9) return "pace out of 1..9";
-        }
         const QWidget* runner = driver.find(scene::runner(h));
         if (runner->x() != (s.pos[h] + 7) / 15) return QStringLiteral("runner %1 not where the race has it").arg(h);
     }
-    if (s.nplayers < 0 || s.nplayers > game::kMaxPlayers) return "nplayers out of range";
     auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     if (list->count() != s.nplayers) return QStringLiteral("%1 names in the list, %2 players").arg(list->count()).arg(s.nplayers);
-    std::set<game::Text> names;
     for (int n = 1; n <= game::kMaxPlayers; ++n) {
         const game::Player& p = s.players[n];
-        if (p.credit < 0) return QStringLiteral("player %1's credit %2").arg(n).arg(p.credit);
-        for (int h = 1; h <= game::kHorses; ++h)
-            if (p.stake[h] < 0) return "negative stake";
         const QString credit = driver.caption(scene::creditLabel(n - 1));
         const QString nameLine = driver.caption(scene::nameLabel(n - 1));
         if (n > s.nplayers) {
-            if (!p.name.empty() || p.credit != 0 || !credit.isEmpty() || !nameLine.isEmpty()) return "free slot in use";
+            if (!credit.isEmpty() || !nameLine.isEmpty()) return "free slot shown";
             continue;
         }
-        if (p.name.empty() || !names.insert(p.name).second) return "empty or duplicate name";
         if (credit != QString::number(p.credit)) return QStringLiteral("Label3(%1) shows %2, credit %3").arg(n - 1).arg(credit).arg(p.credit);
         if (!nameLine.startsWith(fromGame(p.name))) return QStringLiteral("Label2(%1) without the name").arg(n - 1);
         if (list->itemText(n - 1) != fromGame(p.name)) return QStringLiteral("list entry %1 not the name").arg(n - 1);

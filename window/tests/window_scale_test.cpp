@@ -128,7 +128,7 @@ struct Outcome {
 Outcome outcomeOf(FormDriver& driver) {
     Outcome o;
     for (QString name : {"Label1", "st_label2"}) o.captions << driver.caption(name);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < game::kMaxPlayers; ++i)
         o.captions << driver.caption(scene::nameLabel(i))
                    << driver.caption(scene::creditLabel(i));
     for (QString name : {"Frame1", "reg_frame", "st_frame"})
@@ -138,7 +138,7 @@ Outcome outcomeOf(FormDriver& driver) {
     for (int i = 0; i < list->count(); ++i) o.entries << list->itemText(i);
     o.listIndex = list->currentIndex();
     o.listText = list->currentText();
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= game::kHorses; ++k)
         if (driver.find<QRadioButton>(scene::horseOption(k))->isChecked()) o.option = k;
     o.focus = driver.focused() ? driver.focused()->objectName() : QString();
     o.timerOn = driver.find<QTimer>("Timer1")->isActive();
@@ -455,7 +455,7 @@ void ScaleTest::f11ThereAndBackInTheMiddleOfARace() {
                 const bool fit = ticks == 3;
                 QCOMPARE(driver.form().fitsToScreen(), fit);
                 QVERIFY(qFuzzyCompare(scale.factor, fit ? screen.fitFactor : screen.factor));
-                for (int h = 1; h <= 4; ++h)
+                for (int h = 1; h <= game::kHorses; ++h)
                     QCOMPARE(driver.find(scene::runner(h))->x(),
                              scale.origin.x() + scale.pixels(driver.state().pos[h]));
                 if (fit) fitted = outcomeOf(driver);
