@@ -11,6 +11,10 @@ void Game::gameend() {
     m_window.enableHotSpot(Control::Stavka, true);
     calc();
     m_window.announceWinner(s.winner);
+    // One loop of the game's puts runner n back and writes player n's name line once more: calc has
+    // written the same bare name already, so nothing changes on the screen, but the game has always
+    // made the second write and the traces keep it. (It counts players by the horses: four of each.)
+    static_assert(kHorses == kMaxPlayers);
     for (int n = 1; n <= kHorses; ++n) {
         s.stepno[n] = 0;
         m_window.placeRunner(n, kStartPos, kKeepCell);

@@ -1,4 +1,4 @@
-// form1.cpp: building Form1 from the control table, the rules' window operations, and the events.
+// form1.cpp: the game's window: the scene's host, its events and commands sent to the rules, its background.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
@@ -61,8 +61,6 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent)
     createTimer();
     createCommands();
     new FocusMark(this);
-    // F11, the desktop's key for full screen, fits the scene to the screen and back.
-
     m_game.Form_Load();
 }
 

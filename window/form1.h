@@ -1,4 +1,4 @@
-// form1.h: the game's one window: its controls built from the control table and wired to the rules.
+// form1.h: the game's one window: the scene's host, its events and commands sent to the rules, its background.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once

@@ -27,14 +27,12 @@ WindowAdapter::WindowAdapter(Scene& scene, const GameControls& controls, std::fu
     : m_scene(scene), m_controls(controls), m_ended(std::move(ended)) {}
 
 // A window never exposed (on a workspace out of sight) paints no frame, yet its races need the
-// cells and its information panel its pictures: whatever the rules do, the pictures are there.
-const GameControls& WindowAdapter::ready() {
-    m_scene.finishStartUp();
-    return m_controls;
-}
+// cells and its information panel its pictures: the operations that show a picture finish the
+// scene's start-up first, whatever came before. The others need no picture.
+void WindowAdapter::needPictures() { m_scene.finishStartUp(); }
 
 CaptionLabel* WindowAdapter::label(game::Control label, int index) {
-    const GameControls& c = ready();
+    const GameControls& c = m_controls;
     switch (label) {
     case game::Control::Label1: return c.label1;
     case game::Control::Label2: return c.label2.at(static_cast<size_t>(index));
@@ -46,7 +44,7 @@ CaptionLabel* WindowAdapter::label(game::Control label, int index) {
 }
 
 QWidget* WindowAdapter::widget(game::Control control) {
-    const GameControls& c = ready();
+    const GameControls& c = m_controls;
     switch (control) {
     case game::Control::Frame1: return c.frame1;
     case game::Control::reg_frame: return c.regFrame;
@@ -74,7 +72,7 @@ void WindowAdapter::showCredit(int credit) {
 
 // The hot spot follows its command, which also guards the key and the assistive tools' press.
 void WindowAdapter::enableHotSpot(game::Control hotSpot, bool enabled) {
-    const GameControls& c = ready();
+    const GameControls& c = m_controls;
     if (hotSpot == game::Control::Stavka) c.stavka->setEnabled(enabled);
     else if (hotSpot == game::Control::reg_i) c.regI->setEnabled(enabled);
     else qFatal("%s is not a hot spot the rules switch", scene::name(scene::idOf(hotSpot)).data());
@@ -91,6 +89,7 @@ bool WindowAdapter::panelShown(game::Control panel) const {
 }
 
 void WindowAdapter::showPanel(game::Control panel, bool visible) {
+    if (visible) needPictures();
     QWidget* frame = widget(panel);
     if (panel == game::Control::Frame1) m_frame1Shown = visible;
     if (panel == game::Control::reg_frame) m_regFrameShown = visible;
@@ -102,24 +101,24 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
 }
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
-    ready();
+    if (cell != game::kKeepCell) needPictures();
     m_scene.placeRunner(horse, leftTwips, cell);
 }
 
 void WindowAdapter::switchTimer(bool on) {
-    QTimer* timer = ready().timer1;
+    QTimer* timer = m_controls.timer1;
     if (on) timer->start();
     else timer->stop();
 }
 
 void WindowAdapter::appendName(game::Control list, game::TextView name) {
     Q_ASSERT(list == game::Control::st_combo1);
-    ready().stCombo1->appendName(fromGameText(name));
+    m_controls.stCombo1->appendName(fromGameText(name));
 }
 
 void WindowAdapter::clearField(game::Control field) {
-    if (field == game::Control::st_combo1) ready().stCombo1->setEditText(QString());
-    else ready().stText1->clear();
+    if (field == game::Control::st_combo1) m_controls.stCombo1->setEditText(QString());
+    else m_controls.stText1->clear();
 }
 
 void WindowAdapter::focusField(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
@@ -128,6 +127,6 @@ void WindowAdapter::minimizeWindow() { m_scene.host().showMinimized(); }
 
 // At once: the timer stops before anything else can come, and from here on every event is ignored.
 void WindowAdapter::endProgram() {
-    ready().timer1->stop();
+    m_controls.timer1->stop();
     m_ended();
 }

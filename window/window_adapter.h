@@ -12,7 +12,7 @@ class CaptionLabel;
 class QWidget;
 class Scene;
 
-// Every operation reaches the controls through ready(), which finishes the scene's start-up first,
+// An operation that shows a picture (a runner's cell, a panel) finishes the scene's start-up first,
 // so none can show a picture that is not there yet.
 class WindowAdapter final : public game::WindowOps {
 public:
@@ -36,7 +36,7 @@ public:
     void endProgram() override;
 
 private:
-    const GameControls& ready();
+    void needPictures();
     CaptionLabel* label(game::Control label, int index);
     QWidget* widget(game::Control control);
 

@@ -124,10 +124,16 @@ void CommandsTest::disabledCommandDoesNothing() {
     else pressByAssistant(driver, hotSpot);
     QVERIFY(!driver.find(panel)->isVisible());
     QCOMPARE(driver.caption(scene::Id::Label1), winnerLine);  // the stakes handler would have cleared it
-    // The start is refused while a race runs, by key as by the mouse.
+    // The start stays enabled: during a race it draws only the paces to come, and the runners carry
+    // on from where they are, off the start after a tick; between races it starts the next race.
+    if (raceRunning) driver.form().Timer1_Timer();
     const auto pos = driver.state().pos;
+    const auto steps = driver.state().stepno;
+    QCOMPARE(pos[1] != game::kStartPos, raceRunning);
     press(driver, Qt::Key_F5);
+    QVERIFY(driver.state().raceRunning());
     QCOMPARE(driver.state().pos, pos);
+    QCOMPARE(driver.state().stepno, steps);
 }
 
 void CommandsTest::f1TogglesTheInformationPanel() {
