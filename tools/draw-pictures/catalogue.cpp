@@ -89,7 +89,7 @@ std::function<void(QPainter &)> drawingOf(const QString &name, const QString &la
 
 } // namespace
 
-std::optional<Picture> pictureFor(const PictureList::File &file)
+std::optional<Drawing> drawingFor(const PictureList::File &file)
 {
     const QString name = QString::fromLatin1(file.picture);
     const QString language = QString::fromLatin1(file.language);
@@ -99,10 +99,10 @@ std::optional<Picture> pictureFor(const PictureList::File &file)
         return std::nullopt;
     const bool transparent = name == QLatin1String("title") || name.startsWith(QLatin1String("icon_"));
     const bool onTrackGround = name.startsWith(QLatin1String("horse"));
-    return Picture{name, language, size, transparent, std::move(draw), onTrackGround};
+    return Drawing{name, language, size, transparent, std::move(draw), onTrackGround};
 }
 
-QImage render(const Picture &picture, int scale)
+QImage render(const Drawing &picture, int scale)
 {
     QImage image(picture.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -15,7 +15,7 @@
 class QPainter;
 
 // How one file of the picture list is drawn.
-struct Picture {
+struct Drawing {
     QString name;        // the list's name of the picture: "background", "horse1_2"
     QString language;    // "" for the plain, Russian picture, else the language of its words
     QSize size;          // in logical pixels, the size of the 1x file
@@ -28,10 +28,10 @@ struct Picture {
 
 // The drawing of a listed file, by its picture's name and language; none when no code here draws
 // that picture (a name the list has and this program does not know, or words not written yet).
-std::optional<Picture> pictureFor(const PictureList::File &file);
+std::optional<Drawing> drawingFor(const PictureList::File &file);
 
 // The picture drawn at a density ratio: a QImage of size picture.size * scale.
-QImage render(const Picture &picture, int scale);
+QImage render(const Drawing &picture, int scale);
 
 // A horse drawn on a transparent layer (premultiplied), laid on the track grey: empty pixels
 // become exactly the ground, and no covered pixel is ever exactly the ground grey.

@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
             return 1;
         int count = 0;
         for (const PictureList::File &file : PictureList::files) {
-            const std::optional<Picture> picture = pictureFor(file);
+            const std::optional<Drawing> picture = drawingFor(file);
             if (!picture) {
                 std::fprintf(stderr, "draw-pictures: the list names %s, which nothing here draws\n", file.file);
                 return 1;

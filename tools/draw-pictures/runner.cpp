@@ -237,16 +237,11 @@ void drawJockey(QPainter &p, const QColor &shirt, QPointF reinEnd)
     p.drawEllipse(QPointF(52.3, 5.2), 0.9, 0.9);
 }
 
-} // namespace
-
-void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
+// The painter in body coordinates: the standing horse, moved and tilted about its middle by the pose.
+// The figure is drawn a little under its design size, so every pose keeps two clear pixels of
+// ground to the edges of the smallest cell.
+void placeBody(QPainter &p, const Pose &pp)
 {
-    const Pose &pp = poses.at(static_cast<std::size_t>(pose - 1));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    // Body coordinates: the standing horse; the pose moves and tilts it about its middle.
-    // The figure is drawn a little under its design size, so every pose keeps two clear pixels
-    // of ground to the edges of the smallest cell.
     p.translate(2.5 + 40, 36.5);
     p.scale(0.96, 0.96);
     p.translate(-40, -36);
@@ -254,29 +249,13 @@ void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
     p.translate(36, 33);
     p.rotate(pp.tilt);
     p.translate(-36, -33);
+}
 
-    // The legs hang from fixed points of the body; their angles are taken against the body.
-    const LegShape foreFar = legShape({48.5, 36}, pp.foreFar, true);
-    const LegShape hindFar = legShape({19.5, 35}, pp.hindFar, false);
-    const LegShape foreNear = legShape({52.5, 36.5}, pp.foreNear, true);
-    const LegShape hindNear = legShape({23.5, 35.5}, pp.hindNear, false);
-
-    // The far legs lie behind everything, a shade darker.
-    for (const LegShape *leg : {&foreFar, &hindFar}) {
-        paintWithOutline(p, leg->leg, coatFar);
-        paintWithOutline(p, leg->hoof, hoof, 1.0);
-    }
-
-    paintWithOutline(p, tailPath(pp.tailTip), hair, 1.0);
-
-    QTransform neckTurn;
-    neckTurn.translate(52, 30);
-    neckTurn.rotate(pp.neck);
-    neckTurn.translate(-52, -30);
-    const QPainterPath head = neckTurn.map(neckAndHead());
-    const QPainterPath body = bodyPath();
-
-    // One outline round body, head and near legs together, so that none is drawn across a joint.
+// Body, head and near legs in the coat, under one outline round them all, so that none is drawn
+// across a joint.
+void drawCoat(QPainter &p, const QPainterPath &body, const QPainterPath &head, const LegShape &foreNear,
+              const LegShape &hindNear)
+{
     const QPen silhouette(outline, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (const QPainterPath *part : {&body, &head, &foreNear.leg, &hindNear.leg})
         p.strokePath(*part, silhouette);
@@ -291,16 +270,22 @@ void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
     p.fillPath(hindNear.leg, legCoat);
     for (const LegShape *leg : {&foreNear, &hindNear})
         paintWithOutline(p, leg->hoof, hoof, 1.0);
+}
 
-    // Mane, eye and nostril turn with the head.
+// Mane, eye and nostril, which turn with the head.
+void drawFace(QPainter &p, const QTransform &neckTurn)
+{
     p.fillPath(neckTurn.map(manePath()), hair);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 12, 8));
     p.drawEllipse(neckTurn.map(QPointF(67.2, 12.6)), 1.1, 1.1);
     p.setBrush(outline);
     p.drawEllipse(neckTurn.map(QPointF(75.0, 20.2)), 0.75, 0.65);
+}
 
-    // Saddle cloth with the horse's number, and the saddle on it.
+// The saddle cloth with the horse's number (none for 0), and the saddle on it.
+void drawSaddle(QPainter &p, int number)
+{
     QPainterPath cloth;
     cloth.addRoundedRect(QRectF(28.0, 24.6, 12.0, 10.5), 1.5, 1.5);
     paintWithOutline(p, cloth, QColor(246, 246, 240), 1.0);
@@ -325,7 +310,38 @@ void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
     saddle.cubicTo(40, 25, 36, 25.4, 33.5, 25.8);
     saddle.closeSubpath();
     paintWithOutline(p, saddle, QColor(92, 52, 30), 0.8);
+}
 
+} // namespace
+
+void drawHorse(QPainter &p, int pose, const QColor &shirt, int number)
+{
+    const Pose &pp = poses.at(static_cast<std::size_t>(pose - 1));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    placeBody(p, pp);
+
+    // The legs hang from fixed points of the body; their angles are taken against the body.
+    const LegShape foreFar = legShape({48.5, 36}, pp.foreFar, true);
+    const LegShape hindFar = legShape({19.5, 35}, pp.hindFar, false);
+    const LegShape foreNear = legShape({52.5, 36.5}, pp.foreNear, true);
+    const LegShape hindNear = legShape({23.5, 35.5}, pp.hindNear, false);
+
+    // The far legs lie behind everything, a shade darker.
+    for (const LegShape *leg : {&foreFar, &hindFar}) {
+        paintWithOutline(p, leg->leg, coatFar);
+        paintWithOutline(p, leg->hoof, hoof, 1.0);
+    }
+
+    paintWithOutline(p, tailPath(pp.tailTip), hair, 1.0);
+
+    QTransform neckTurn;
+    neckTurn.translate(52, 30);
+    neckTurn.rotate(pp.neck);
+    neckTurn.translate(-52, -30);
+    drawCoat(p, bodyPath(), neckTurn.map(neckAndHead()), foreNear, hindNear);
+    drawFace(p, neckTurn);
+    drawSaddle(p, number);
     drawJockey(p, shirt, neckTurn.map(QPointF(72.5, 21.8)));
     p.restore();
 }

@@ -21,7 +21,7 @@ QHash<QString, QImage> renderAll(int scale, const QString &language = QString())
     for (const PictureList::File &file : PictureList::files) {
         if (file.scale != scale)
             continue;
-        const std::optional<Picture> picture = pictureFor(file);
+        const std::optional<Drawing> picture = drawingFor(file);
         if (!picture || (picture->language != language && !picture->language.isEmpty()))
             continue;
         if (picture->language == language || !images.contains(picture->name))

@@ -102,7 +102,7 @@ TEST(PictureFiles, CommittedPicturesAreWhatTheProgramDraws)
     ASSERT_TRUE(fonts.isEmpty()) << qPrintable(fonts);
     for (const PictureList::File &file : PictureList::files) {
         SCOPED_TRACE(qPrintable(described(file)));
-        const std::optional<Picture> picture = pictureFor(file);
+        const std::optional<Drawing> picture = drawingFor(file);
         ASSERT_TRUE(picture) << "the list names a picture that nothing draws";
         const QImage drawn = render(*picture, file.scale).convertToFormat(QImage::Format_ARGB32);
         EXPECT_TRUE(drawn == committed(QString::fromLatin1(file.file)))
