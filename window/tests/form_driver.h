@@ -46,12 +46,10 @@ public:
     }
 
     QString caption(scene::Id label) const { return find<QLabel>(label)->text(); }
-    QString caption(const QString& labelName) const { return find<QLabel>(labelName)->text(); }
 
     // The centre of a control, in the window's coordinates.
-    QPoint centreOf(scene::Id id) const { return centreOf(controlName(id)); }
-    QPoint centreOf(const QString& name) const {
-        const QWidget* control = find(name);
+    QPoint centreOf(scene::Id id) const {
+        const QWidget* control = find(id);
         return control->mapTo(m_form.get(), control->rect().center());
     }
 
@@ -63,10 +61,8 @@ public:
     void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseRelease(m_form->windowHandle(), button, {}, at);
     }
-    void click(scene::Id control, Qt::MouseButton button = Qt::LeftButton) { click(controlName(control), button); }
-    // By name, for the tests' tables of cases.
-    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint at = centreOf(name);
+    void click(scene::Id control, Qt::MouseButton button = Qt::LeftButton) {
+        const QPoint at = centreOf(control);
         press(at, button);
         release(at, button);
     }
@@ -137,3 +133,6 @@ private:
 };
 
 inline QString fromGame(const game::Text& text) { return QString::fromStdU16String(text); }
+
+// The tests' tables of cases name their controls by identifier.
+Q_DECLARE_METATYPE(scene::Id)

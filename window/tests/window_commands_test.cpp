@@ -16,6 +16,8 @@
 
 namespace {
 
+using scene::Id;
+
 // A key as the player presses it: to whatever has the focus, the window itself if nothing inside does.
 void press(FormDriver& driver, QKeyCombination key) {
     QWidget* target = driver.focused() ? driver.focused() : &driver.form();
@@ -23,7 +25,7 @@ void press(FormDriver& driver, QKeyCombination key) {
 }
 
 // The press action of a hot spot as a screen reader calls it.
-void pressByAssistant(FormDriver& driver, const QString& hotSpot) {
+void pressByAssistant(FormDriver& driver, Id hotSpot) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(driver.find(hotSpot));
     QVERIFY(face && face->actionInterface());
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -98,23 +100,23 @@ void CommandsTest::wholeGameByKeyboard() {
 void CommandsTest::disabledCommandDoesNothing_data() {
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<bool>("raceRunning");
-    QTest::addColumn<QString>("hotSpot");
+    QTest::addColumn<Id>("hotSpot");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("panel");
+    QTest::addColumn<Id>("panel");
     // Stakes are closed during a race; registration from the first start on, also between races.
-    QTest::newRow("F3 during a race") << true << true << "Stavka(0)" << int(Qt::Key_F3) << "st_frame";
-    QTest::newRow("F2 during the first race") << true << true << "reg_i(0)" << int(Qt::Key_F2) << "reg_frame";
-    QTest::newRow("F2 after the first race") << true << false << "reg_i(0)" << int(Qt::Key_F2) << "reg_frame";
-    QTest::newRow("pressed stakes during a race") << false << true << "Stavka(0)" << 0 << "st_frame";
-    QTest::newRow("pressed registration after the first race") << false << false << "reg_i(0)" << 0 << "reg_frame";
+    QTest::newRow("F3 during a race") << true << true << Id::Stavka_0 << int(Qt::Key_F3) << Id::st_frame;
+    QTest::newRow("F2 during the first race") << true << true << Id::reg_i_0 << int(Qt::Key_F2) << Id::reg_frame;
+    QTest::newRow("F2 after the first race") << true << false << Id::reg_i_0 << int(Qt::Key_F2) << Id::reg_frame;
+    QTest::newRow("pressed stakes during a race") << false << true << Id::Stavka_0 << 0 << Id::st_frame;
+    QTest::newRow("pressed registration after the first race") << false << false << Id::reg_i_0 << 0 << Id::reg_frame;
 }
 
 void CommandsTest::disabledCommandDoesNothing() {
     QFETCH(bool, byKey);
     QFETCH(bool, raceRunning);
-    QFETCH(QString, hotSpot);
+    QFETCH(Id, hotSpot);
     QFETCH(int, key);
-    QFETCH(QString, panel);
+    QFETCH(Id, panel);
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Анна"));
     press(driver, Qt::Key_F5);
@@ -170,15 +172,15 @@ void CommandsTest::windowKeys() {
 }
 
 void CommandsTest::keysLeaveTypingAlone_data() {
-    QTest::addColumn<QString>("field");
-    QTest::newRow("name box") << "reg_text1";
-    QTest::newRow("amount box") << "st_text1";
-    QTest::newRow("list's field") << "st_combo1";
+    QTest::addColumn<Id>("field");
+    QTest::newRow("name box") << Id::reg_text1;
+    QTest::newRow("amount box") << Id::st_text1;
+    QTest::newRow("list's field") << Id::st_combo1;
 }
 
 // The command keys run their commands and type nothing; letters, Home, End and Backspace still edit.
 void CommandsTest::keysLeaveTypingAlone() {
-    QFETCH(QString, field);
+    QFETCH(Id, field);
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Анна"));
     driver.click(scene::Id::reg_i_0);
@@ -204,12 +206,12 @@ void CommandsTest::keysLeaveTypingAlone() {
 void CommandsTest::hotSpotsAsPushButtons() {
     FormDriver driver;
     const struct {
-        const char* spot;
+        Id spot;
         const char* name;
         const char* key;
-    } spots[] = {{"i_inf(0)", "Информация", "F1"},  {"reg_i(0)", "Регистрация", "F2"},
-                 {"Run1", "Старт", "F5"},           {"Stavka(0)", "Сделать ставки", "F3"},
-                 {"Minimize(0)", "Свернуть", "Ctrl+M"}, {"i_close(0)", "Выход", "Ctrl+Q"}};
+    } spots[] = {{Id::i_inf_0, "Информация", "F1"},       {Id::reg_i_0, "Регистрация", "F2"},
+                 {Id::Run1, "Старт", "F5"},                {Id::Stavka_0, "Сделать ставки", "F3"},
+                 {Id::Minimize_0, "Свернуть", "Ctrl+M"}, {Id::i_close_0, "Выход", "Ctrl+Q"}};
     for (const auto& s : spots) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(driver.find(s.spot));
         QVERIFY(face);
@@ -225,7 +227,7 @@ void CommandsTest::hotSpotsAsPushButtons() {
         QVERIFY(!face->state().disabled);
     }
     // Pressing "Старт" runs a race, and the two hot spots it closes read as disabled.
-    pressByAssistant(driver, "Run1");
+    pressByAssistant(driver, Id::Run1);
     QVERIFY(driver.find<QTimer>("Timer1")->isActive());
     QVERIFY(QAccessible::queryAccessibleInterface(driver.find(scene::Id::Stavka_0))->state().disabled);
     QVERIFY(QAccessible::queryAccessibleInterface(driver.find(scene::Id::reg_i_0))->state().disabled);

@@ -20,6 +20,8 @@
 
 namespace {
 
+using scene::Id;
+
 const QString kRules = QStringLiteral(
     "Правила игры:\n"
     "В игре участвуют до 4-х человек. Каждому игроку, после регистрации предоставляется кредит в размере 2000$. "
@@ -119,14 +121,13 @@ void ControlsTest::controlsAsLaidOut() {
 // What the window makes of each row: its class, its container, its place through the twips, its
 // text and its visibility, for all the controls of the table.
 void ControlsTest::everyControlAsTheTableHasIt_data() {
-    QTest::addColumn<int>("control");
-    for (const scene::ControlRow& row : scene::controlTable())
-        QTest::newRow(scene::name(row.id).data()) << int(scene::indexOf(row.id));
+    QTest::addColumn<Id>("control");
+    for (const scene::ControlRow& row : scene::controlTable()) QTest::newRow(scene::name(row.id).data()) << row.id;
 }
 
 void ControlsTest::everyControlAsTheTableHasIt() {
-    QFETCH(int, control);
-    const scene::ControlRow& row = scene::row(static_cast<scene::Id>(control));
+    QFETCH(Id, control);
+    const scene::ControlRow& row = scene::row(control);
     Form1 form(1);
     auto* widget = form.findChild<QWidget*>(controlName(row.id));
     QVERIFY(widget);
@@ -189,7 +190,6 @@ void ControlsTest::animationCells() {
 }
 
 namespace {
-using scene::Id;
 constexpr Id kLaterPictures[] = {Id::horse1_1, Id::horse1_5, Id::horse2_3, Id::horse3_2, Id::horse4_4,
                                  Id::Image9,   Id::ima,      Id::Imag_0};
 }
@@ -231,7 +231,8 @@ void ControlsTest::picturesComeAtOnceWhenTheGameNeedsThem() {
         Form1 form(1);
         form.i_inf_Click();
         QVERIFY(!form.findChild<QWidget*>(controlName(scene::Id::Frame1))->isHidden());
-        for (const char* name : {"Image9", "ima", "Imag(0)"}) QVERIFY2(!form.findChild<Picture*>(name)->picture().isNull(), name);
+        for (Id id : {Id::Image9, Id::ima, Id::Imag_0})
+            QVERIFY2(!form.findChild<Picture*>(controlName(id))->picture().isNull(), scene::name(id).data());
     }
 }
 
@@ -264,47 +265,47 @@ void ControlsTest::fontsDoNotFollowTheScreen() {
     QVERIFY(QFile::exists(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")));
     QVERIFY(QFile::exists(QStringLiteral(":/fonts/LiberationSans-Bold.ttf")));
     Form1 form(1);
-    const auto font = [&](const char* name) { return form.findChild<QWidget*>(name)->font(); };
-    QCOMPARE(QFontInfo(font("Label2(0)")).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(font("Label2(0)").pixelSize(), 11);
-    QCOMPARE(font("reg_command2").pixelSize(), 11);
-    QCOMPARE(font("Label4").pixelSize(), 13);
-    QCOMPARE(font("Label1").pixelSize(), 18);
-    QVERIFY(font("Label1").bold());
-    QVERIFY(!font("Label4").bold());
+    const auto font = [&](Id id) { return form.findChild<QWidget*>(controlName(id))->font(); };
+    QCOMPARE(QFontInfo(font(Id::Label2_0)).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(font(Id::Label2_0).pixelSize(), 11);
+    QCOMPARE(font(Id::reg_command2).pixelSize(), 11);
+    QCOMPARE(font(Id::Label4).pixelSize(), 13);
+    QCOMPARE(font(Id::Label1).pixelSize(), 18);
+    QVERIFY(font(Id::Label1).bold());
+    QVERIFY(!font(Id::Label4).bold());
     QCOMPARE(form.findChild<QWidget*>(controlName(scene::Id::Label1))->palette().color(QPalette::WindowText), QColor(70, 105, 227));
 }
 
 void ControlsTest::panelsInFrontOfEachOther_data() {
-    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<Id>>("shown");
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<QString>("inFront");
+    QTest::addColumn<Id>("inFront");
     // Stakes and registration panels lie inside the information panel's area.
-    QTest::newRow("information over stakes") << QStringList{"Frame1", "st_frame"} << QPoint(250, 470) << "Frame1";
-    QTest::newRow("stakes over registration") << QStringList{"st_frame", "reg_frame"} << QPoint(300, 470) << "st_frame";
-    QTest::newRow("information over registration") << QStringList{"Frame1", "reg_frame"} << QPoint(300, 470) << "Frame1";
+    QTest::newRow("information over stakes") << QList<Id>{Id::Frame1, Id::st_frame} << QPoint(250, 470) << Id::Frame1;
+    QTest::newRow("stakes over registration") << QList<Id>{Id::st_frame, Id::reg_frame} << QPoint(300, 470) << Id::st_frame;
+    QTest::newRow("information over registration") << QList<Id>{Id::Frame1, Id::reg_frame} << QPoint(300, 470) << Id::Frame1;
     // The credits panel and the information panel share a strip along the latter's top edge.
-    QTest::newRow("information over credits") << QStringList{"Frame1"} << QPoint(400, 150) << "Frame1";
-    QTest::newRow("credits when alone") << QStringList{} << QPoint(400, 150) << "cr_frame";
+    QTest::newRow("information over credits") << QList<Id>{Id::Frame1} << QPoint(400, 150) << Id::Frame1;
+    QTest::newRow("credits when alone") << QList<Id>{} << QPoint(400, 150) << Id::cr_frame;
     // Runners pass behind every panel.
-    QTest::newRow("information over a runner") << QStringList{"Frame1"} << QPoint(250, 290) << "Frame1";
-    QTest::newRow("runner when no panel") << QStringList{} << QPoint(40, 290) << "horse1(0)";
+    QTest::newRow("information over a runner") << QList<Id>{Id::Frame1} << QPoint(250, 290) << Id::Frame1;
+    QTest::newRow("runner when no panel") << QList<Id>{} << QPoint(40, 290) << Id::horse1_0;
 }
 
 void ControlsTest::panelsInFrontOfEachOther() {
-    QFETCH(QStringList, shown);
+    QFETCH(QList<Id>, shown);
     QFETCH(QPoint, at);
-    QFETCH(QString, inFront);
+    QFETCH(Id, inFront);
     Form1 form(1);
-    for (const QString& panel : shown) form.findChild<QWidget*>(panel)->show();
-    if (inFront == QStringLiteral("Frame1")) {
+    for (Id panel : shown) form.findChild<QWidget*>(controlName(panel))->show();
+    if (inFront == Id::Frame1) {
         // A runner moved under the panel.
         auto* runner = form.findChild<QWidget*>(controlName(scene::Id::horse1_0));
         runner->move(at.x() - 10, runner->y());
     }
     QWidget* top = form.childAt(at);
     QVERIFY(top);
-    auto* expected = form.findChild<QWidget*>(inFront);
+    auto* expected = form.findChild<QWidget*>(controlName(inFront));
     QVERIFY2(top == expected || expected->isAncestorOf(top), qPrintable(top->objectName()));
 }
 

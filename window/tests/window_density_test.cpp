@@ -58,8 +58,8 @@ void DensityTest::doubleSizePicturesAtTwice() {
     // The cells the runners take on the ticks, and the information panel's pictures.
     form.Run1_Click();
     form.Timer1_Timer();
-    for (const QString& name : {QStringLiteral("horse1(2)"), QStringLiteral("horse4(5)"), QStringLiteral("Image9"),
-                                QStringLiteral("ima"), QStringLiteral("Imag(0)")}) {
+    using scene::Id;
+    for (Id name : {Id::horse1_2, Id::horse4_5, Id::Image9, Id::ima, Id::Imag_0}) {
         const QPixmap picture = driver.find<Picture>(name)->picture();
         QCOMPARE(picture.devicePixelRatio(), 2.0);
         QCOMPARE(picture.size(), driver.find(name)->size() * 2);

@@ -14,6 +14,8 @@
 #include "game_fonts.h"
 #include "test_programs.h"
 
+using scene::Id;
+
 namespace {
 
 // Rests the pointer on a control and says whether its tooltip came, after Qt's usual delay.
@@ -60,16 +62,16 @@ void InputTest::disabledHotSpotShowsNoToolTip() {
 }
 
 void InputTest::optionTakesAClickAnywhereOnIt_data() {
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<Id>("option");
     QTest::addColumn<QPoint>("at");  // in the option button's own pixels
-    QTest::newRow("right end of Лошадь1") << "st_option1(1)" << QPoint(86, 16);
-    QTest::newRow("bottom right of Лошадь1") << "st_option1(1)" << QPoint(88, 32);
-    QTest::newRow("top left of Лошадь2") << "st_option1(2)" << QPoint(0, 0);
-    QTest::newRow("right end of Лошадь4") << "st_option1(4)" << QPoint(79, 20);
+    QTest::newRow("right end of Лошадь1") << Id::st_option1_1 << QPoint(86, 16);
+    QTest::newRow("bottom right of Лошадь1") << Id::st_option1_1 << QPoint(88, 32);
+    QTest::newRow("top left of Лошадь2") << Id::st_option1_2 << QPoint(0, 0);
+    QTest::newRow("right end of Лошадь4") << Id::st_option1_4 << QPoint(79, 20);
 }
 
 void InputTest::optionTakesAClickAnywhereOnIt() {
-    QFETCH(QString, option);
+    QFETCH(Id, option);
     QFETCH(QPoint, at);
     FormDriver driver;
     driver.click(scene::Id::Stavka_0);
@@ -82,26 +84,26 @@ void InputTest::optionTakesAClickAnywhereOnIt() {
 }
 
 void InputTest::keysNeverReachAHiddenControl_data() {
-    QTest::addColumn<QString>("closing");  // what hides the panel that had the focus
-    QTest::newRow("registered with Enter") << "enter";
-    QTest::newRow("registration's Отменить") << "reg_command1";
-    QTest::newRow("stakes' Отменить") << "st_Command2";
+    QTest::addColumn<Id>("closing");  // what hides the panel that had the focus; the name box: Enter in it
+    QTest::newRow("registered with Enter") << Id::reg_text1;
+    QTest::newRow("registration's Отменить") << Id::reg_command1;
+    QTest::newRow("stakes' Отменить") << Id::st_Command2;
 }
 
 // Whatever hid the panel, the keys typed next change nothing, and no hidden button is clicked.
 void InputTest::keysNeverReachAHiddenControl() {
-    QFETCH(QString, closing);
+    QFETCH(Id, closing);
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Анна"));
     driver.click(scene::Id::reg_i_0);
     QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
     driver.type(QStringLiteral("Гена"));
-    if (closing == "st_Command2") {
+    if (closing == Id::st_Command2) {
         driver.click(scene::Id::reg_command1);
         driver.click(scene::Id::Stavka_0);
         driver.find(scene::Id::st_Command2)->setFocus();
         driver.key(Qt::Key_Space);  // the button's own key closes its panel
-    } else if (closing == "enter") {
+    } else if (closing == Id::reg_text1) {
         driver.key(Qt::Key_Return);
         QCOMPARE(driver.state().nplayers, 2);
     } else {
@@ -118,7 +120,7 @@ void InputTest::keysNeverReachAHiddenControl() {
     QCOMPARE(driver.find<QLineEdit>(scene::Id::st_text1)->text(), QString());
     QCOMPARE(driver.find<QLineEdit>(scene::Id::reg_text1)->text(), QStringLiteral("Гена"));
     QVERIFY(driver.find(scene::Id::st_frame)->isVisible());
-    QCOMPARE(driver.state().nplayers, closing == "enter" ? 2 : 1);
+    QCOMPARE(driver.state().nplayers, closing == Id::reg_text1 ? 2 : 1);
 }
 
 void InputTest::stakeOnlyForTheNameShown_data() {

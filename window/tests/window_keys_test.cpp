@@ -11,6 +11,8 @@
 #include "game_fonts.h"
 #include "test_programs.h"
 
+using scene::Id;
+
 class KeysTest : public QObject {
     Q_OBJECT
 private slots:
@@ -32,18 +34,18 @@ private slots:
 };
 
 void KeysTest::enterInRegistration_data() {
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Id>("focus");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("registers");
     // Enter clicks the focused button; elsewhere it clicks "Ok", the default button.
-    QTest::newRow("name box, Return") << "reg_text1" << Qt::Key_Return << true;
-    QTest::newRow("name box, keypad Enter") << "reg_text1" << Qt::Key_Enter << true;
-    QTest::newRow("on Ok") << "reg_command2" << Qt::Key_Return << true;
-    QTest::newRow("on Отменить") << "reg_command1" << Qt::Key_Return << false;
+    QTest::newRow("name box, Return") << Id::reg_text1 << Qt::Key_Return << true;
+    QTest::newRow("name box, keypad Enter") << Id::reg_text1 << Qt::Key_Enter << true;
+    QTest::newRow("on Ok") << Id::reg_command2 << Qt::Key_Return << true;
+    QTest::newRow("on Отменить") << Id::reg_command1 << Qt::Key_Return << false;
 }
 
 void KeysTest::enterInRegistration() {
-    QFETCH(QString, focus);
+    QFETCH(Id, focus);
     QFETCH(Qt::Key, key);
     QFETCH(bool, registers);
     FormDriver driver;
@@ -58,22 +60,22 @@ void KeysTest::enterInRegistration() {
 }
 
 void KeysTest::enterInStakes_data() {
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Id>("focus");
     QTest::addColumn<bool>("registrationShown");
     QTest::addColumn<bool>("staked");
     QTest::addColumn<bool>("registered");
-    QTest::newRow("on Ok") << "st_command1" << false << true << false;
-    QTest::newRow("on Отменить") << "st_Command2" << false << false << false;
+    QTest::newRow("on Ok") << Id::st_command1 << false << true << false;
+    QTest::newRow("on Отменить") << Id::st_Command2 << false << false << false;
     // With no default button shown, Enter in the amount box does nothing.
-    QTest::newRow("amount box") << "st_text1" << false << false << false;
+    QTest::newRow("amount box") << Id::st_text1 << false << false << false;
     // With the registration panel shown too, Enter anywhere but on a button is its "Ok".
-    QTest::newRow("amount box, registration shown") << "st_text1" << true << false << true;
-    QTest::newRow("option, registration shown") << "st_option1(2)" << true << false << true;
-    QTest::newRow("on Ok, registration shown") << "st_command1" << true << true << false;
+    QTest::newRow("amount box, registration shown") << Id::st_text1 << true << false << true;
+    QTest::newRow("option, registration shown") << Id::st_option1_2 << true << false << true;
+    QTest::newRow("on Ok, registration shown") << Id::st_command1 << true << true << false;
 }
 
 void KeysTest::enterInStakes() {
-    QFETCH(QString, focus);
+    QFETCH(Id, focus);
     QFETCH(bool, registrationShown);
     QFETCH(bool, staked);
     QFETCH(bool, registered);
@@ -95,7 +97,7 @@ void KeysTest::enterInStakes() {
     QCOMPARE(driver.state().players[1].credit, staked ? 1700 : 2000);
     QCOMPARE(driver.caption(scene::Id::Label2_0), staked ? QStringLiteral("Вася (2)") : QStringLiteral("Вася"));
     QCOMPARE(driver.state().nplayers, registered ? 2 : 1);
-    const bool stakesClosed = staked || focus == "st_Command2";
+    const bool stakesClosed = staked || focus == Id::st_Command2;
     QCOMPARE(driver.find(scene::Id::st_frame)->isVisible(), !stakesClosed);
 }
 
@@ -104,8 +106,8 @@ void KeysTest::escapeDoesNothing() {
     driver.click(scene::Id::reg_i_0);
     driver.type(QStringLiteral("Вася"));
     driver.click(scene::Id::Stavka_0);
-    for (const char* focus : {"reg_text1", "reg_command1", "reg_command2", "st_combo1", "st_text1", "st_command1",
-                              "st_Command2"}) {
+    for (Id focus : {Id::reg_text1, Id::reg_command1, Id::reg_command2, Id::st_combo1, Id::st_text1, Id::st_command1,
+                              Id::st_Command2}) {
         driver.find(focus)->setFocus();
         driver.key(Qt::Key_Escape);
     }
@@ -116,28 +118,28 @@ void KeysTest::escapeDoesNothing() {
 }
 
 void KeysTest::tabOrder_data() {
-    QTest::addColumn<QStringList>("panels");
-    QTest::addColumn<QStringList>("round");
+    QTest::addColumn<QList<Id>>("panels");
+    QTest::addColumn<QList<Id>>("round");
     // Hidden panels' controls are skipped; each round comes back to where it began.
-    QTest::newRow("registration") << QStringList{"reg_frame"}
-                                  << QStringList{"reg_command1", "reg_text1", "reg_command2", "reg_command1"};
-    QTest::newRow("stakes") << QStringList{"st_frame"}
-                            << QStringList{"st_combo1", "st_text1", "st_option1(1)", "st_command1", "st_Command2",
-                                           "st_combo1"};
-    QTest::newRow("both") << QStringList{"reg_frame", "st_frame"}
-                          << QStringList{"reg_command2", "st_combo1", "st_text1", "st_option1(1)", "st_command1",
-                                         "st_Command2", "reg_command1", "reg_text1", "reg_command2"};
+    QTest::newRow("registration") << QList<Id>{Id::reg_frame}
+                                  << QList<Id>{Id::reg_command1, Id::reg_text1, Id::reg_command2, Id::reg_command1};
+    QTest::newRow("stakes") << QList<Id>{Id::st_frame}
+                            << QList<Id>{Id::st_combo1, Id::st_text1, Id::st_option1_1, Id::st_command1, Id::st_Command2,
+                                           Id::st_combo1};
+    QTest::newRow("both") << QList<Id>{Id::reg_frame, Id::st_frame}
+                          << QList<Id>{Id::reg_command2, Id::st_combo1, Id::st_text1, Id::st_option1_1, Id::st_command1,
+                                         Id::st_Command2, Id::reg_command1, Id::reg_text1, Id::reg_command2};
 }
 
 void KeysTest::tabOrder() {
-    QFETCH(QStringList, panels);
-    QFETCH(QStringList, round);
+    QFETCH(QList<Id>, panels);
+    QFETCH(QList<Id>, round);
     FormDriver driver;
-    for (const QString& panel : panels) driver.find(panel)->show();
+    for (Id panel : panels) driver.find(panel)->show();
     driver.find(round.first())->setFocus();
     for (qsizetype i = 1; i < round.size(); ++i) {
         driver.key(Qt::Key_Tab);
-        QCOMPARE(driver.focused()->objectName(), round[i]);
+        QCOMPARE(driver.focused()->objectName(), controlName(round[i]));
     }
 }
 
@@ -226,18 +228,18 @@ void KeysTest::registrationLeavesTheListFieldAlone() {
 }
 
 void KeysTest::focusedControlShowsIt_data() {
-    QTest::addColumn<QString>("control");
-    for (const char* name : {"reg_command1", "reg_text1", "reg_command2", "st_combo1", "st_text1", "st_option1(1)",
-                             "st_option1(4)", "st_command1", "st_Command2"})
-        QTest::newRow(name) << QString::fromUtf8(name);
+    QTest::addColumn<Id>("control");
+    for (Id name : {Id::reg_command1, Id::reg_text1, Id::reg_command2, Id::st_combo1, Id::st_text1, Id::st_option1_1,
+                             Id::st_option1_4, Id::st_command1, Id::st_Command2})
+        QTest::newRow(scene::name(name).data()) << name;
 }
 
 // The flat boxes and the list show no frame of their own, and a text cursor blinks: a frame in the
 // focus colour lies round whatever has the focus, on the screen, and goes with the focus.
 void KeysTest::focusedControlShowsIt() {
-    QFETCH(QString, control);
+    QFETCH(Id, control);
     FormDriver driver;
-    const bool registration = control.startsWith(u"reg");
+    const bool registration = scene::row(control).container == Id::reg_frame;
     driver.click(registration ? scene::Id::reg_i_0 : scene::Id::Stavka_0);
     QWidget* target = driver.find(control);
     target->setFocus(Qt::TabFocusReason);

@@ -100,12 +100,12 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
     FormDriver driver(3, t.language);
     QCOMPARE(driver.form().windowTitle(), t.title);
     struct HotSpotTexts {
-        const char* name;
+        scene::Id name;
         QString toolTip, does;
     };
-    const HotSpotTexts hotSpots[] = {{"reg_i(0)", t.registerTip, t.registerDoes},
-                                     {"Run1", t.startTip, t.startDoes},
-                                     {"Stavka(0)", t.stakesTip, t.stakesDoes}};
+    const HotSpotTexts hotSpots[] = {{scene::Id::reg_i_0, t.registerTip, t.registerDoes},
+                                     {scene::Id::Run1, t.startTip, t.startDoes},
+                                     {scene::Id::Stavka_0, t.stakesTip, t.stakesDoes}};
     for (const auto& [name, toolTip, does] : hotSpots) {
         QWidget* hotSpot = driver.find(name);
         QCOMPARE(hotSpot->toolTip(), toolTip);

@@ -167,12 +167,12 @@ void LanguageTest::textBoxMenusSpeakTheGamesLanguage() {
     // Each panel opened before its field is tried; the stakes panel lies in front of the registration panel.
     struct Field {
         const char* name;
-        const char* panelOpener;
+        scene::Id panelOpener;
         QWidget* widget;
     };
-    const Field fields[] = {{"reg_text1", "reg_i(0)", driver.find(scene::Id::reg_text1)},
-                            {"st_text1", "Stavka(0)", driver.find(scene::Id::st_text1)},
-                            {"st_combo1's text field", "Stavka(0)", driver.find<QComboBox>(scene::Id::st_combo1)->lineEdit()}};
+    const Field fields[] = {{"reg_text1", scene::Id::reg_i_0, driver.find(scene::Id::reg_text1)},
+                            {"st_text1", scene::Id::Stavka_0, driver.find(scene::Id::st_text1)},
+                            {"st_combo1's text field", scene::Id::Stavka_0, driver.find<QComboBox>(scene::Id::st_combo1)->lineEdit()}};
     for (const auto& [name, panelOpener, field] : fields) {
         driver.click(panelOpener);
         QVERIFY(field->isVisible());

@@ -128,8 +128,8 @@ private:
     }
 
     QString typeText() {
-        static const char* const fields[] = {"reg_text1", "st_text1", "st_combo1"};
-        QWidget* field = m_driver.find(QString::fromUtf8(fields[below(3)]));
+        static const scene::Id fields[] = {scene::Id::reg_text1, scene::Id::st_text1, scene::Id::st_combo1};
+        QWidget* field = m_driver.find(fields[below(3)]);
         if (auto* list = qobject_cast<QComboBox*>(field)) field = list->lineEdit();
         if (field->isVisible() && below(4) != 0) field->setFocus();
         QWidget* target = m_driver.focused();

@@ -10,15 +10,19 @@
 
 namespace {
 
+using scene::Id;
+
 // What each hot spot's handler visibly does, read off the window.
-bool handlerRan(FormDriver& driver, const QString& spot) {
-    if (spot == "i_inf(0)") return driver.find(scene::Id::Frame1)->isVisible();
-    if (spot == "reg_i(0)") return driver.find(scene::Id::reg_frame)->isVisible();
-    if (spot == "Run1") return driver.find<QTimer>("Timer1")->isActive();
-    if (spot == "Stavka(0)") return driver.find(scene::Id::st_frame)->isVisible();
-    if (spot == "Minimize(0)") return driver.form().isMinimized();
-    if (spot == "i_close(0)") return driver.form().hasEnded();
-    qFatal("not a hot spot");
+bool handlerRan(FormDriver& driver, Id spot) {
+    switch (spot) {
+    case Id::i_inf_0: return driver.find(Id::Frame1)->isVisible();
+    case Id::reg_i_0: return driver.find(Id::reg_frame)->isVisible();
+    case Id::Run1: return driver.find<QTimer>("Timer1")->isActive();
+    case Id::Stavka_0: return driver.find(Id::st_frame)->isVisible();
+    case Id::Minimize_0: return driver.form().isMinimized();
+    case Id::i_close_0: return driver.form().hasEnded();
+    default: qFatal("not a hot spot");
+    }
 }
 
 }  // namespace
@@ -40,27 +44,27 @@ private slots:
 };
 
 void MouseTest::hotSpotButtons_data() {
-    QTest::addColumn<QString>("spot");
+    QTest::addColumn<Id>("spot");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("raised");
     // Click hot spots answer the left button only; MouseUp hot spots any button's release.
     const struct {
-        const char* spot;
+        Id spot;
         bool anyButton;
-    } spots[] = {{"i_inf(0)", false}, {"reg_i(0)", true},    {"Run1", false},
-                 {"Stavka(0)", true}, {"Minimize(0)", false}, {"i_close(0)", true}};
+    } spots[] = {{Id::i_inf_0, false},  {Id::reg_i_0, true},     {Id::Run1, false},
+                 {Id::Stavka_0, true}, {Id::Minimize_0, false}, {Id::i_close_0, true}};
     const struct {
         const char* name;
         Qt::MouseButton button;
     } buttons[] = {{"left", Qt::LeftButton}, {"right", Qt::RightButton}, {"middle", Qt::MiddleButton}};
     for (const auto& s : spots)
         for (const auto& b : buttons)
-            QTest::addRow("%s %s", s.spot, b.name) << QString(s.spot) << b.button
+            QTest::addRow("%s %s", scene::name(s.spot).data(), b.name) << s.spot << b.button
                                                    << (s.anyButton || b.button == Qt::LeftButton);
 }
 
 void MouseTest::hotSpotButtons() {
-    QFETCH(QString, spot);
+    QFETCH(Id, spot);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, raised);
     FormDriver driver;
@@ -70,21 +74,21 @@ void MouseTest::hotSpotButtons() {
 }
 
 void MouseTest::releasedElsewhere_data() {
-    QTest::addColumn<QString>("spot");
+    QTest::addColumn<Id>("spot");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("raised");
     // The hot spot that got the press gets the release, wherever the pointer went meanwhile.
-    QTest::newRow("exit, left") << "i_close(0)" << Qt::LeftButton << true;
-    QTest::newRow("exit, right") << "i_close(0)" << Qt::RightButton << true;
-    QTest::newRow("registration, middle") << "reg_i(0)" << Qt::MiddleButton << true;
-    QTest::newRow("stakes, left") << "Stavka(0)" << Qt::LeftButton << true;
+    QTest::newRow("exit, left") << Id::i_close_0 << Qt::LeftButton << true;
+    QTest::newRow("exit, right") << Id::i_close_0 << Qt::RightButton << true;
+    QTest::newRow("registration, middle") << Id::reg_i_0 << Qt::MiddleButton << true;
+    QTest::newRow("stakes, left") << Id::Stavka_0 << Qt::LeftButton << true;
     // A click needs the release on the hot spot.
-    QTest::newRow("information, left") << "i_inf(0)" << Qt::LeftButton << false;
-    QTest::newRow("start, left") << "Run1" << Qt::LeftButton << false;
+    QTest::newRow("information, left") << Id::i_inf_0 << Qt::LeftButton << false;
+    QTest::newRow("start, left") << Id::Run1 << Qt::LeftButton << false;
 }
 
 void MouseTest::releasedElsewhere() {
-    QFETCH(QString, spot);
+    QFETCH(Id, spot);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, raised);
     FormDriver driver;
@@ -117,17 +121,17 @@ void MouseTest::disabledHotSpotRaisesNothing() {
 }
 
 void MouseTest::informationPanelHidesOnlyOnItsBackground_data() {
-    QTest::addColumn<QString>("target");
+    QTest::addColumn<Id>("target");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("hides");
-    QTest::newRow("background, left") << "Frame1" << Qt::LeftButton << true;
-    QTest::newRow("background, right") << "Frame1" << Qt::RightButton << false;
-    for (const char* child : {"Image9", "Label4", "Label5", "ima", "Label6", "Label7", "Imag(0)"})
-        QTest::newRow(child) << child << Qt::LeftButton << false;
+    QTest::newRow("background, left") << Id::Frame1 << Qt::LeftButton << true;
+    QTest::newRow("background, right") << Id::Frame1 << Qt::RightButton << false;
+    for (Id child : {Id::Image9, Id::Label4, Id::Label5, Id::ima, Id::Label6, Id::Label7, Id::Imag_0})
+        QTest::newRow(scene::name(child).data()) << child << Qt::LeftButton << false;
 }
 
 void MouseTest::informationPanelHidesOnlyOnItsBackground() {
-    QFETCH(QString, target);
+    QFETCH(Id, target);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, hides);
     FormDriver driver;
@@ -135,8 +139,8 @@ void MouseTest::informationPanelHidesOnlyOnItsBackground() {
     driver.click(scene::Id::i_inf_0);  // a second click leaves it shown
     QVERIFY(driver.find(scene::Id::Frame1)->isVisible());
     // The panel's own background: its left margin, clear of every text and picture.
-    const QPoint at = target == "Frame1" ? QPoint(212, 300) : driver.centreOf(target);
-    QCOMPARE(driver.form().childAt(at)->objectName(), target);
+    const QPoint at = target == Id::Frame1 ? QPoint(212, 300) : driver.centreOf(target);
+    QCOMPARE(driver.form().childAt(at)->objectName(), controlName(target));
     driver.press(at, button);
     driver.release(at, button);
     QCOMPARE(driver.find(scene::Id::Frame1)->isVisible(), !hides);
@@ -149,7 +153,7 @@ void MouseTest::panelsAreIndependent() {
     driver.click(scene::Id::i_inf_0);
     driver.click(scene::Id::reg_i_0);
     driver.click(scene::Id::Stavka_0);
-    for (const char* panel : {"Frame1", "reg_frame", "st_frame"}) QVERIFY(driver.find(panel)->isVisible());
+    for (Id panel : {Id::Frame1, Id::reg_frame, Id::st_frame}) QVERIFY(driver.find(panel)->isVisible());
     driver.press(QPoint(212, 300));
     driver.release(QPoint(212, 300));
     QVERIFY(!driver.find(scene::Id::Frame1)->isVisible());

@@ -127,12 +127,12 @@ struct Outcome {
 
 Outcome outcomeOf(FormDriver& driver) {
     Outcome o;
-    for (QString name : {"Label1", "st_label2"}) o.captions << driver.caption(name);
+    for (Id label : {Id::Label1, Id::st_label2}) o.captions << driver.caption(label);
     for (int i = 0; i < game::kMaxPlayers; ++i)
         o.captions << driver.caption(scene::nameLabel(i))
                    << driver.caption(scene::creditLabel(i));
-    for (QString name : {"Frame1", "reg_frame", "st_frame"})
-        if (driver.find(name)->isVisible()) o.panels << name;
+    for (Id panel : {Id::Frame1, Id::reg_frame, Id::st_frame})
+        if (driver.find(panel)->isVisible()) o.panels << controlName(panel);
     o.amount = driver.find<QLineEdit>(scene::Id::st_text1)->text();
     auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
     for (int i = 0; i < list->count(); ++i) o.entries << list->itemText(i);
@@ -146,7 +146,7 @@ Outcome outcomeOf(FormDriver& driver) {
     return o;
 }
 
-void typeInto(FormDriver& driver, const char* box, const QString& text) {
+void typeInto(FormDriver& driver, Id box, const QString& text) {
     driver.find(box)->setFocus();
     QTest::keySequence(driver.focused(), QKeySequence::SelectAll);
     driver.type(text);
@@ -437,13 +437,13 @@ void ScaleTest::f11ThereAndBackInTheMiddleOfARace() {
         driver.click(scene::Id::reg_command1);
         driver.click(scene::Id::Stavka_0);
         driver.choosePlayer(1);
-        typeInto(driver, "st_text1", QStringLiteral("500"));
+        typeInto(driver, Id::st_text1, QStringLiteral("500"));
         driver.click(scene::Id::st_option1_2);
         driver.click(scene::Id::st_command1);
         driver.click(scene::Id::Stavka_0);
         driver.choosePlayer(2);
         driver.click(scene::Id::st_option1_3);
-        typeInto(driver, "st_text1", QStringLiteral("30"));
+        typeInto(driver, Id::st_text1, QStringLiteral("30"));
         driver.click(scene::Id::Run1);
         driver.find(scene::Id::st_text1)->setFocus();
         std::optional<Outcome> fitted;
@@ -467,9 +467,9 @@ void ScaleTest::f11ThereAndBackInTheMiddleOfARace() {
             // In the middle of the race, fitted: the same game, only larger.
             QVERIFY2(fitted, "the race ended before F11");
             QVERIFY(fitted->timerOn);
-            QCOMPARE(fitted->panels, QStringList{"st_frame"});
+            QCOMPARE(fitted->panels, QStringList{controlName(Id::st_frame)});
             QCOMPARE(fitted->amount, QStringLiteral("30"));
-            QCOMPARE(fitted->focus, QStringLiteral("st_text1"));
+            QCOMPARE(fitted->focus, controlName(Id::st_text1));
             QCOMPARE(fitted->listText, QStringLiteral("Петя"));
             QCOMPARE(fitted->option, 3);
         }
