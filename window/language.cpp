@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -60,6 +61,7 @@ Language systemLanguage() {
     return languageFor(QLocale::system().uiLanguages(), messagesLocale());
 }
 
+// Declared for the tests only, in window/tests/every_language.h.
 std::span<const Language> gameLanguages() {
     return kLanguages;
 }

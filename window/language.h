@@ -8,13 +8,8 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include <span>
-
 // Russian is the language the game is written in; English is a translation of it.
 enum class Language { Russian, English };
-
-// Every language the game speaks, Russian first.
-std::span<const Language> gameLanguages();
 
 // The game's language for a system that prefers the languages uiLanguages (QLocale's list, best
 // first) and whose messages locale is messagesLocale (LC_ALL, else LC_MESSAGES, else LANG). The first

@@ -12,6 +12,7 @@
 #include "caption_label.h"
 #include "form_driver.h"
 #include "game_fonts.h"
+#include "every_language.h"
 #include "language.h"
 #include "wording.h"
 #include "test_programs.h"
