@@ -1,4 +1,4 @@
-// game_controls.h: the controls of Form1 that the rules act on or its events read, looked up once.
+// game_controls.h: the scene's controls that the rules act on or the events read, with the two commands and the timer.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
