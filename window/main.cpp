@@ -11,6 +11,7 @@
 #include "game_fonts.h"
 #include "language.h"
 #include "screen_density.h"
+#include "session_bus.h"
 
 int main(int argc, char* argv[]) {
     // Read before the application exists: --help and --version need no display.
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     }
 
     chooseScaleFactorRounding();
+    avoidLaunchingASessionBus();
     std::optional<DisplayFailureGuard> displayGuard(std::in_place, arguments);
     QApplication app(argc, argv);
     displayGuard.reset();
