@@ -13,6 +13,7 @@
 
 #include "game/game.h"
 #include "game/window_ops.h"
+#include "desktop_factors.h"
 #include "game_controls.h"
 #include "scene_scale.h"
 #include "window_adapter.h"
@@ -39,6 +40,8 @@ public:
     bool fitsToScreen() const { return m_fitToScreen; }
     void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
     const SceneScale& sceneScale() const { return m_scale; }
+    // The desktop's scale factors below 1, which the scene takes over (see DesktopFactors).
+    void setDesktopFactors(const DesktopFactors& factors);
     // An embedded picture as the scene shows it: at its factor, on this screen, in the game's language.
     QPixmap pictureAtScale(const QString& name) const;
 
@@ -103,6 +106,7 @@ private:
 
     SceneScale m_scale;
     bool m_fitToScreen = false;
+    DesktopFactors m_desktopFactors;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
     QStyle* m_optionStyle = nullptr;  // the option buttons' on a scaled scene
     QPixmap m_background;

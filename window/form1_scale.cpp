@@ -15,7 +15,7 @@
 
 // The scale the controls are created at: the screen's, before the window is shown on it.
 void Form1::chooseFirstScale() {
-    m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
+    m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen()));
     m_toolTipFont = QToolTip::font();
     setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
     if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
@@ -26,6 +26,11 @@ void Form1::setFitToScreen(bool fit) {
     updateSceneScale();
 }
 
+void Form1::setDesktopFactors(const DesktopFactors& factors) {
+    m_desktopFactors = factors;
+    updateSceneScale();
+}
+
 // Maximising, a change of screen and F11 all come down to a new size or a new mode.
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -33,7 +38,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::updateSceneScale() {
-    setSceneScale(sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen));
+    setSceneScale(
+        sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen())));
 }
 
 // Nothing of the game is touched: the timer, the panels, what the players typed and chose, and the

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "command_line.h"
+#include "desktop_factors.h"
 #include "form1.h"
 #include "game_fonts.h"
 #include "language.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     }
 
     chooseScaleFactorRounding();
+    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment();
     avoidLaunchingASessionBus();
     std::optional<DisplayFailureGuard> displayGuard(std::in_place, arguments);
     QApplication app(argc, argv);
@@ -34,6 +36,7 @@ int main(int argc, char* argv[]) {
     translations.use(systemLanguage());
 
     Form1 form;
+    form.setDesktopFactors(desktopFactors);
     form.setFitToScreen(command.options.fit);
     QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
     form.showGame();

@@ -23,13 +23,13 @@ QRect SceneScale::sceneRect() const {
                  QSize(pixels(kSceneSize.width() * kTwipsPerPixel), pixels(kSceneSize.height() * kTwipsPerPixel)));
 }
 
-SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
+SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen, double unscaled) {
     const double fits = std::min(double(available.width()) / kSceneSize.width(),
                                  double(available.height()) / kSceneSize.height());
     SceneScale scale;
     // A screen without an area (none yet, or one being removed) leaves the scene as it is laid out.
     if (!(fits > 0)) return scale;
-    scale.factor = fitToScreen ? fits : std::min(1.0, fits);
+    scale.factor = fitToScreen ? fits : std::min(unscaled, fits);
     if (scale.factor == 1 && !fitToScreen) return scale;
     const QSize scene = scale.sceneRect().size();
     // A window smaller than the scene (one not yet shown over the screen) shows its top left.

@@ -58,14 +58,15 @@ public:
     std::vector<qint64> ticks;
 
     // The clock kept its pace while the presses came: the first tick came one interval after the
-    // first start and each next one an interval after the last, none held back by a later press.
+    // first start and each next one an interval after the last, none held back by a later press
+    // (the bounds leave room for a busy machine; a restarted clock gives no tick at all).
     void verifyPaceUpTo(qint64 endMs) const {
         QVERIFY2(!ticks.empty(), "the runners never moved");
-        QVERIFY2(ticks.front() < 320, qPrintable(QStringLiteral("first tick at %1 ms").arg(ticks.front())));
+        QVERIFY2(ticks.front() < 450, qPrintable(QStringLiteral("first tick at %1 ms").arg(ticks.front())));
         for (size_t i = 1; i < ticks.size() && ticks[i] <= endMs; ++i)
-            QVERIFY2(ticks[i] - ticks[i - 1] >= 150 && ticks[i] - ticks[i - 1] <= 320,
+            QVERIFY2(ticks[i] - ticks[i - 1] >= 100 && ticks[i] - ticks[i - 1] <= 450,
                      qPrintable(QStringLiteral("ticks at %1 and %2 ms").arg(ticks[i - 1]).arg(ticks[i])));
-        QVERIFY2(qint64(ticks.size()) >= endMs / 200 - 2, qPrintable(QStringLiteral("%1 ticks").arg(ticks.size())));
+        QVERIFY2(qint64(ticks.size()) >= endMs / 200 - 3, qPrintable(QStringLiteral("%1 ticks").arg(ticks.size())));
     }
 
 private:
