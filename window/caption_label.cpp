@@ -5,6 +5,11 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "game_fonts.h"
+#include "twips.h"
 
 CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent)
     : QLabel(caption, parent) {
@@ -13,6 +18,49 @@ CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWi
     // QLabel centres its text vertically by default; the game's labels start at the top.
     setAlignment(horizontal | Qt::AlignTop);
     fitWholeLines();
+}
+
+void CaptionLabel::setSceneFont(int pixels, bool bold, double factor, int widthTwips) {
+    m_pixels = pixels;
+    m_widthTwips = widthTwips;
+    m_bold = bold;
+    m_factor = factor;
+    m_fontRatio = 0;
+    fitWholeLines();
+    update();
+}
+
+const QFont& CaptionLabel::deviceFont() {
+    const qreal ratio = devicePixelRatioF();
+    if (m_fontRatio != ratio) {
+        m_deviceFont = gameFont(m_pixels, m_bold, m_factor * ratio);
+        m_fontRatio = ratio;
+    }
+    return m_deviceFont;
+}
+
+// As QLabel draws a plain word-wrapped text (QStyle::drawItemText), in device pixels: into a
+// picture of the device's pixels, which is then put on the label pixel for pixel. (A painter
+// scaled down by the ratio sets the text smaller than its font on Qt 6.4.)
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    if (m_pixels == 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const int lineWidth = pixelsFromTwips(m_widthTwips, m_factor * ratio);
+    const QSize device(qMin(lineWidth, qRound(contentsRect().width() * ratio)), qRound(contentsRect().height() * ratio));
+    if (device.isEmpty()) return;
+    QImage text(device, QImage::Format_ARGB32_Premultiplied);
+    text.fill(Qt::transparent);
+    {
+        QPainter painter(&text);
+        painter.setFont(deviceFont());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QRect(QPoint(), device), int(alignment()) | Qt::TextWordWrap, this->text());
+    }
+    text.setDevicePixelRatio(ratio);
+    QPainter(this).drawImage(QPointF(), text);
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {
@@ -38,10 +86,13 @@ int linesHeight(const QFontMetrics& metrics, int lines) {
 }  // namespace
 
 void CaptionLabel::fitWholeLines() {
-    const QFontMetrics metrics = fontMetrics();
+    // Measured in the pixels the caption is drawn in: the device's, with a scene font.
+    const qreal ratio = m_pixels ? devicePixelRatioF() : 1;
+    const QFontMetrics metrics = m_pixels ? QFontMetrics(deviceFont()) : fontMetrics();
+    const int available = qRound(height() * ratio);
     // A label lower than one line still shows that line's top part, as a one-line label would.
     int wholeLines = 1;
-    while (linesHeight(metrics, wholeLines + 1) <= height()) ++wholeLines;
-    const int spare = qMax(0, height() - linesHeight(metrics, wholeLines));
+    while (linesHeight(metrics, wholeLines + 1) <= available) ++wholeLines;
+    const int spare = qMax(0, int((available - linesHeight(metrics, wholeLines)) / ratio));
     if (contentsMargins().bottom() != spare) setContentsMargins(0, 0, 0, spare);
 }

@@ -72,7 +72,8 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
     createTimer();
     createCommands();
-    new FocusMark(this);
+    m_focusMark = new FocusMark(this);
+    m_focusMark->setSceneFactor(m_scale.factor);
     // F11, the desktop's key for full screen, fits the scene to the screen and back.
 
     m_game.Form_Load();

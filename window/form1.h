@@ -19,6 +19,7 @@
 #include "window_adapter.h"
 
 class EnterKeyFilter;
+class FocusMark;
 class QStyle;
 struct ControlRow;
 
@@ -108,7 +109,7 @@ private:
     bool m_fitToScreen = false;
     DesktopFactors m_desktopFactors;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
-    QStyle* m_optionStyle = nullptr;  // the option buttons' on a scaled scene
+    QStyle* m_optionStyle = nullptr;  // the buttons', the list's and the option buttons'
     QPixmap m_background;
     bool m_startUpQueued = false;
     QTimer m_timer1;
@@ -118,4 +119,5 @@ private:
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it
     game::Game m_game;
     EnterKeyFilter* m_enterKeys = nullptr;
+    FocusMark* m_focusMark = nullptr;
 };

@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
 
 #include "control_table.h"
+#include "focus_mark.h"
 #include "game_fonts.h"
 #include "language.h"
 #include "name_list.h"
@@ -17,7 +20,7 @@
 void Form1::chooseFirstScale() {
     m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen()));
     m_toolTipFont = QToolTip::font();
-    setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
+    setFont(gameFont(kDefaultFontPixels, false, m_scale.factor, this));
     if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
 }
 
@@ -52,7 +55,7 @@ void Form1::setSceneScale(const SceneScale& scale) {
         // A tooltip or an open list would stand where its control was.
         QToolTip::hideText();
         m_gameControls.stCombo1->hidePopup();
-        setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
+        setFont(gameFont(kDefaultFontPixels, false, m_scale.factor, this));
         QToolTip::setFont(m_scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, m_scale.factor));
     }
     for (const ControlRow& row : controlTable())
@@ -60,6 +63,7 @@ void Form1::setSceneScale(const SceneScale& scale) {
     if (resized) m_background = pictureAtScale(QStringLiteral("background"));
     m_adapter.scalePictures(resized);
     if (resized) scaleOptionMarks();
+    if (resized) m_focusMark->setSceneFactor(m_scale.factor);
     m_adapter.placeRunnersAgain();
     update();
 }
@@ -68,10 +72,13 @@ QPixmap Form1::pictureAtScale(const QString& name) const {
     return scenePicture(name, m_scale.factor, devicePixelRatioF(), qtLanguage(gameLanguage()));
 }
 
-// Unscaled, the option buttons have the platform's style itself.
+// The buttons, the name list and the option buttons, whose style has sizes of its own: at the
+// scene's factor, and at 96 dpi whatever the desktop's, unscaled too.
 void Form1::scaleOptionMarks() {
-    QStyle* style = m_scale.factor == 1 ? nullptr : new ScaledStyle(m_scale.factor, this);
-    for (size_t k = 1; k <= game::kHorses; ++k) m_gameControls.stOption1[k]->setStyle(style);
+    QStyle* style = new ScaledStyle(m_scale.factor, this);
+    for (QWidget* control : findChildren<QWidget*>())
+        if (qobject_cast<QPushButton*>(control) || qobject_cast<QComboBox*>(control) || qobject_cast<QRadioButton*>(control))
+            control->setStyle(style);
     delete m_optionStyle;
     m_optionStyle = style;
 }

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 
+#include "caption_label.h"
 #include "control_table.h"
 #include "game_fonts.h"
+#include "panel.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -42,13 +44,30 @@ void placeControl(QWidget* control, const ControlRow& row, const SceneScale& sca
     QRect place = rectFromTwips(row.left, row.top, row.width, row.height, scale.factor);
     if (!row.container) place.translate(scale.origin);
     control->setGeometry(place);
-    if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor));
-    if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor));
+    if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor, control));
+    if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor, control));
+    // The captions and the panels' borders are drawn in device pixels, the same on every device.
+    if (auto* label = qobject_cast<CaptionLabel*>(control)) {
+        const int pixels = row.font == TextFont::Rules    ? kRulesFontPixels
+                           : row.font == TextFont::Winner ? kWinnerFontPixels
+                                                          : kDefaultFontPixels;
+        label->setSceneFont(pixels, row.font == TextFont::Winner, scale.factor, row.width);
+    }
+    if (auto* panel = qobject_cast<Panel*>(control)) panel->setSceneFactor(scale.factor);
 }
 
 QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio, QLocale::Language language) {
     const QPixmap loaded = loadPicture(name, factor * devicePixelRatio, language);
     if (factor == 1 || loaded.isNull()) return loaded;
+    // A scene of a whole number of device pixels a pixel (0.5 at a ratio of 2) shows each pixel
+    // of the picture as that many device pixels, placed as they are at that device size.
+    const qreal devicePixels = factor * devicePixelRatio / loaded.devicePixelRatio();
+    if (devicePixels == qRound(devicePixels)) {
+        const QImage image = loaded.toImage();
+        QPixmap repeated = QPixmap::fromImage(image.scaled(image.size() * qRound(devicePixels)));
+        repeated.setDevicePixelRatio(devicePixelRatio);
+        return repeated;
+    }
     const QSizeF natural = loaded.deviceIndependentSize();
     const QSize shown(qRound(natural.width() * factor), qRound(natural.height() * factor));
     // Whole device pixels a pixel, as the unscaled pictures have; a fractional ratio is drawn from

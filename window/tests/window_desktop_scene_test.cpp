@@ -115,6 +115,11 @@ void DesktopSceneTest::sceneAsAt96Dpi() {
     QVERIFY(QRect(QPoint(), form.screen()->geometry().size() * form.devicePixelRatioF()).contains(sceneOnScreen(form)));
 
     QStringList faults;
+    {
+        for (auto* l : form.findChildren<QLabel*>()) qInfo("DEBUG %s %s px %d pt %g", l->metaObject()->className(), qPrintable(l->objectName()), l->font().pixelSize(), l->font().pointSizeF());
+        QWidget* rules = driver.find(QStringLiteral("Label4"));
+        qInfo("DEBUG rules font px %d pt %g info px %d h %g dpr %g dpi %d", rules->font().pixelSize(), rules->font().pointSizeF(), QFontInfo(rules->font()).pixelSize(), QFontMetricsF(rules->font(), rules).height(), rules->devicePixelRatioF(), rules->logicalDpiY());
+    }
     for (const char* scene : kScenes) {
         const QString name = QString::fromLatin1(scene);
         if (name == QLatin1String("information")) {
