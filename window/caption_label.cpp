@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "game_fonts.h"
 #include "twips.h"
@@ -39,9 +40,11 @@ const QFont& CaptionLabel::deviceFont() {
     return m_deviceFont;
 }
 
-// As QLabel draws a plain word-wrapped text (QStyle::drawItemText), in device pixels: into a
-// picture of the device's pixels, which is then put on the label pixel for pixel. (A painter
-// scaled down by the ratio sets the text smaller than its font on Qt 6.4.)
+// As QLabel draws a plain word-wrapped text, but in device pixels, into a picture of the device's
+// pixels that is then put on the label pixel for pixel (a painter scaled down by the ratio sets
+// the text smaller than its font on Qt 6.4), and with the lines as far apart as at 96 dpi times
+// the scale: a whole-pixel font's lines are a little farther apart or closer than that, and over
+// the rules' twelve lines the last one would fall out of the panel.
 void CaptionLabel::paintEvent(QPaintEvent* event) {
     if (m_pixels == 0) {
         QLabel::paintEvent(event);
@@ -49,18 +52,34 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
     }
     const qreal ratio = devicePixelRatioF();
     const int lineWidth = pixelsFromTwips(m_widthTwips, m_factor * ratio);
-    const QSize device(qMin(lineWidth, qRound(contentsRect().width() * ratio)), qRound(contentsRect().height() * ratio));
+    const QSize device(qMin(lineWidth, qRound(width() * ratio)), qRound(height() * ratio));
     if (device.isEmpty()) return;
-    QImage text(device, QImage::Format_ARGB32_Premultiplied);
-    text.fill(Qt::transparent);
+    QImage picture(device, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     {
-        QPainter painter(&text);
-        painter.setFont(deviceFont());
+        QPainter painter(&picture);
         painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(QRect(QPoint(), device), int(alignment()) | Qt::TextWordWrap, this->text());
+        QString lines = text();
+        lines.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(lines, deviceFont(), &picture);
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const qreal pitch = QFontMetricsF(gameFont(m_pixels, m_bold)).height() * m_factor * ratio;
+        layout.beginLayout();
+        for (int i = 0;; ++i) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(device.width());
+            line.setPosition(QPointF(0, i * pitch));
+            // Whole lines only, but always the first, as fitWholeLines leaves them.
+            if (i > 0 && i * pitch + line.height() > device.height() - contentsMargins().bottom() * ratio + 0.5) break;
+            line.draw(&painter, QPointF());
+        }
+        layout.endLayout();
     }
-    text.setDevicePixelRatio(ratio);
-    QPainter(this).drawImage(QPointF(), text);
+    picture.setDevicePixelRatio(ratio);
+    QPainter(this).drawImage(QPointF(), picture);
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {

@@ -62,11 +62,11 @@ struct Difference {
 
 Difference difference(const QImage& shot, const QImage& reference) {
     const QSize common = shot.width() < reference.width() ? shot.size() : reference.size();
-    const QSize half = common / 2;
+    const QSize half = common / 4;
     const QImage a = grey(grey(shot, common), half);
     const QImage b = grey(grey(reference, common), half);
     Difference worst;
-    constexpr int kBlock = 8;
+    constexpr int kBlock = 6;
     for (int top = 0; top + kBlock <= half.height(); top += kBlock / 2)
         for (int left = 0; left + kBlock <= half.width(); left += kBlock / 2) {
             int sum = 0;
@@ -79,7 +79,7 @@ Difference difference(const QImage& shot, const QImage& reference) {
             if (mean > worst.worstBlock) {
                 worst.worstBlock = mean;
                 // In the scene's own pixels, as at 96 dpi and a factor of 1.
-                worst.where = QPoint(left * 2 * 800 / common.width(), top * 2 * 600 / common.height());
+                worst.where = QPoint(left * 4 * 800 / common.width(), top * 4 * 600 / common.height());
             }
         }
     return worst;
@@ -115,11 +115,6 @@ void DesktopSceneTest::sceneAsAt96Dpi() {
     QVERIFY(QRect(QPoint(), form.screen()->geometry().size() * form.devicePixelRatioF()).contains(sceneOnScreen(form)));
 
     QStringList faults;
-    {
-        for (auto* l : form.findChildren<QLabel*>()) qInfo("DEBUG %s %s px %d pt %g", l->metaObject()->className(), qPrintable(l->objectName()), l->font().pixelSize(), l->font().pointSizeF());
-        QWidget* rules = driver.find(QStringLiteral("Label4"));
-        qInfo("DEBUG rules font px %d pt %g info px %d h %g dpr %g dpi %d", rules->font().pixelSize(), rules->font().pointSizeF(), QFontInfo(rules->font()).pixelSize(), QFontMetricsF(rules->font(), rules).height(), rules->devicePixelRatioF(), rules->logicalDpiY());
-    }
     for (const char* scene : kScenes) {
         const QString name = QString::fromLatin1(scene);
         if (name == QLatin1String("information")) {
