@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kMargin = 2;  // the frame lies just outside the control, two pixels wide
+constexpr int kMargin = 2;               // the frame lies just outside the control, two pixels wide
 const QColor kMarkColour(255, 214, 10);  // amber: clear on the light fields and the dark panels
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "enter_key_filter.h"
 #include "focus_mark.h"
 #include "game_fonts.h"
+#include "held_key_filter.h"
 #include "hot_spot.h"
 #include "name_box.h"
 #include "name_list.h"
@@ -105,6 +106,9 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::createCommands() {
+    QList<QKeyCombination> keys;
+    for (const CommandRow& row : commandTable()) keys.append(row.key);
+    new HeldKeyFilter(keys, this);
     for (const CommandRow& row : commandTable()) {
         auto* command = new Command(row, this, row.hotSpot ? control<HotSpot>(QString::fromUtf8(row.hotSpot)) : nullptr);
         if (command->hotSpot() == control<HotSpot>(game::Control::Stavka)) m_gameControls.stavka = command;

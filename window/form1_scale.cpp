@@ -20,7 +20,7 @@
 void Form1::chooseFirstScale() {
     m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen()));
     m_toolTipFont = QToolTip::font();
-    setFont(gameFont(kDefaultFontPixels, false, m_scale.factor, this));
+    setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
     if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
 }
 
@@ -55,7 +55,7 @@ void Form1::setSceneScale(const SceneScale& scale) {
         // A tooltip or an open list would stand where its control was.
         QToolTip::hideText();
         m_gameControls.stCombo1->hidePopup();
-        setFont(gameFont(kDefaultFontPixels, false, m_scale.factor, this));
+        setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
         QToolTip::setFont(m_scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, m_scale.factor));
     }
     for (const ControlRow& row : controlTable())

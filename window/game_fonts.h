@@ -5,16 +5,13 @@
 
 #include <QFont>
 
-class QWidget;
-
 // Makes the embedded Liberation Sans faces known to Qt; call once after the QApplication exists.
 void registerGameFonts();
 
 // "MS Sans Serif" where a system has it, otherwise Liberation Sans, which has its metrics.
 // Sizes are pixels at 96 dpi: 8 pt is 11 px, 9.75 pt is 13 px, 13.5 pt is 18 px. A scaled scene
-// draws its text at the scaled size, rounded to a whole device pixel of the widget it is shown on
-// (none: one device pixel a pixel), whatever the desktop's font DPI.
-QFont gameFont(int pixelSize, bool bold = false, double scale = 1, const QWidget* shownOn = nullptr);
+// draws its text at the scaled size, rounded to a whole pixel.
+QFont gameFont(int pixelSize, bool bold = false, double scale = 1);
 
 constexpr int kDefaultFontPixels = 11;  // the window's default 8 pt
 constexpr int kRulesFontPixels = 13;    // Label4, 9.75 pt

@@ -43,7 +43,8 @@ void Panel::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, lineY, size.width(), line), palette().color(QPalette::WindowText));
     painter.fillRect(QRect(0, size.height() - line, size.width(), line), palette().color(QPalette::WindowText));
     painter.fillRect(QRect(0, lineY, line, size.height() - lineY), palette().color(QPalette::WindowText));
-    painter.fillRect(QRect(size.width() - line, lineY, line, size.height() - lineY), palette().color(QPalette::WindowText));
+    painter.fillRect(QRect(size.width() - line, lineY, line, size.height() - lineY),
+                     palette().color(QPalette::WindowText));
     painter.setPen(palette().color(QPalette::WindowText));
     const int captionPadding = pixels(2);
     const int captionWidth = metrics.horizontalAdvance(m_borderCaption);

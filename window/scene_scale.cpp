@@ -44,8 +44,8 @@ void placeControl(QWidget* control, const ControlRow& row, const SceneScale& sca
     QRect place = rectFromTwips(row.left, row.top, row.width, row.height, scale.factor);
     if (!row.container) place.translate(scale.origin);
     control->setGeometry(place);
-    if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor, control));
-    if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor, control));
+    if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor));
+    if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor));
     // The captions and the panels' borders are drawn in device pixels, the same on every device.
     if (auto* label = qobject_cast<CaptionLabel*>(control)) {
         const int pixels = row.font == TextFont::Rules    ? kRulesFontPixels
