@@ -14,10 +14,12 @@ void Picture::setPicture(const QPixmap& picture) {
     // At a fractional ratio (QT_SCALE_FACTOR=1.25) the edges of the rectangle fall inside device
     // pixels that the picture covers only in part: what lies below is painted there first, or they
     // would be left unpainted, a seam between the runner and the track.
+    // So too where the picture has a fraction of a logical pixel (83 device pixels at a ratio of 2):
+    // the widget's last row and column are partly the picture's.
     const qreal ratio = devicePixelRatioF();
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 !picture.isNull() && !picture.hasAlphaChannel() && ratio == qFloor(ratio));
     if (!picture.isNull()) resize(picture.deviceIndependentSize().toSize());
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel() && ratio == qFloor(ratio) &&
+                                              QSizeF(size()) == picture.deviceIndependentSize());
     update();
 }
 
