@@ -153,12 +153,3 @@ QRect ScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComp
     const UnscaledOption unscaled(option, widget, m_factor);
     return scaled(QProxyStyle::subControlRect(control, option, part, widget), m_factor);
 }
-
-void ScaledStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                              const QWidget* widget) const {
-    QProxyStyle::drawControl(element, option, painter, widget);
-}
-
-QRect ScaledStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {
-    return QProxyStyle::subElementRect(element, option, widget);
-}
