@@ -98,8 +98,7 @@ namespace {
 // fraction (12.64 pixels for the window's 11 pixel font) that the whole-pixel lineSpacing() drops,
 // and over two lines that would cut off the lowest row of the second line's descenders.
 int linesHeight(const QFontMetrics& metrics, int lines) {
-    return metrics
-        .boundingRect(QRect(0, 0, 1000, 100000), Qt::AlignLeft, QStringLiteral("x\n").repeated(lines - 1) + u'x')
+    return metrics.boundingRect(QRect(0, 0, 1000, 100000), Qt::AlignLeft, QStringLiteral("x\n").repeated(lines - 1) + u'x')
         .height();
 }
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -35,7 +36,6 @@ void Panel::paintEvent(QPaintEvent*) {
     const double scale = m_factor * ratio;
     const auto pixels = [scale](int unscaled) { return qMax(1, qRound(unscaled * scale)); };
     const QFont font = gameFont(kDefaultFontPixels, false, scale);
-    painter.setFont(font);
     const QFontMetrics metrics(font);
     const int lineY = metrics.height() / 2;
     const int line = pixels(1);
@@ -45,12 +45,19 @@ void Panel::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, lineY, line, size.height() - lineY), palette().color(QPalette::WindowText));
     painter.fillRect(QRect(size.width() - line, lineY, line, size.height() - lineY),
                      palette().color(QPalette::WindowText));
-    painter.setPen(palette().color(QPalette::WindowText));
+    // The caption is set in a picture of device pixels (a painter scaled down by the ratio sets a
+    // text smaller than its font on Qt 6.4), as the captions of the labels are.
     const int captionPadding = pixels(2);
     const int captionWidth = metrics.horizontalAdvance(m_borderCaption);
-    const QRect captionRect(pixels(6), 0, captionWidth + 2 * captionPadding, metrics.height());
-    painter.fillRect(captionRect, palette().color(QPalette::Window));
-    painter.drawText(captionRect, Qt::AlignCenter, m_borderCaption);
+    QImage caption(captionWidth + 2 * captionPadding, metrics.height(), QImage::Format_ARGB32_Premultiplied);
+    caption.fill(palette().color(QPalette::Window));
+    {
+        QPainter text(&caption);
+        text.setFont(font);
+        text.setPen(palette().color(QPalette::WindowText));
+        text.drawText(caption.rect(), Qt::AlignCenter, m_borderCaption);
+    }
+    painter.drawImage(QPoint(pixels(6), 0), caption);
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {
