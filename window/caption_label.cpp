@@ -22,6 +22,7 @@ CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWi
 }
 
 void CaptionLabel::setSceneFont(int pixels, bool bold, double factor, int widthTwips) {
+    if (pixels == m_pixels && bold == m_bold && factor == m_factor && widthTwips == m_widthTwips) return;
     m_pixels = pixels;
     m_widthTwips = widthTwips;
     m_bold = bold;

@@ -16,8 +16,6 @@
 #include "game_fonts.h"
 #include "screen_density.h"
 
-extern DesktopFactors desktopFactors;
-
 namespace {
 
 // The scenes compared: each panel over the scene with what a player typed and chose in it.
@@ -90,6 +88,10 @@ Difference difference(const QImage& shot, const QImage& reference) {
 
 class DesktopSceneTest : public QObject {
     Q_OBJECT
+public:
+    // The desktop's factors below 1, as the game's own start takes them.
+    explicit DesktopSceneTest(const DesktopFactors& desktopFactors) : m_desktopFactors(desktopFactors) {}
+
 private slots:
     void initTestCase() {
         registerGameFonts();
@@ -101,6 +103,9 @@ private slots:
     }
 
     void sceneAsAt96Dpi();
+
+private:
+    DesktopFactors m_desktopFactors;
 };
 
 void DesktopSceneTest::sceneAsAt96Dpi() {
@@ -108,7 +113,7 @@ void DesktopSceneTest::sceneAsAt96Dpi() {
     const bool reference = label == QLatin1String("reference");
     FormDriver driver;
     Form1& form = driver.form();
-    form.setDesktopFactors(desktopFactors);
+    form.setDesktopFactors(m_desktopFactors);
     if (qEnvironmentVariable("SCENE_FIT") == QLatin1String("1")) form.setFitToScreen(true);
     qInfo("device pixel ratio %g, scene factor %g, scene on the screen %dx%d", form.devicePixelRatioF(),
           form.sceneScale().factor, sceneOnScreen(form).width(), sceneOnScreen(form).height());
@@ -146,9 +151,9 @@ void DesktopSceneTest::sceneAsAt96Dpi() {
         qInfo("%s: worst block %.1f grey levels at (%d, %d)", scene, found.worstBlock, found.where.x(),
               found.where.y());
         // Measured: at most 24 where the scene is the same (a field's text and caret, which Qt sets in
-        // whole logical pixels, two device pixels at a ratio of 2); from 25 to 200 where a caption
-        // breaks elsewhere or loses a line, a mark or the list's button has another size, or the
-        // picture falls apart.
+        // whole logical pixels, two device pixels at a ratio of 2); 26 to 46 where a caption breaks
+        // elsewhere or loses a line, or a mark, a button or the list's button has another size; 160
+        // and more where the picture falls apart.
         if (found.worstBlock > 25)
             faults.append(QStringLiteral("%1 differs by %2 at (%3, %4)")
                               .arg(name)
@@ -159,14 +164,11 @@ void DesktopSceneTest::sceneAsAt96Dpi() {
     if (!faults.isEmpty()) QFAIL(qPrintable(faults.join(QStringLiteral("; "))));
 }
 
-// The settings as the game's own start takes them.
-DesktopFactors desktopFactors;
-
 int main(int argc, char* argv[]) {
     chooseScaleFactorRounding();
-    desktopFactors = DesktopFactors::takeFromEnvironment();
+    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment();
     QApplication app(argc, argv);
-    DesktopSceneTest test;
+    DesktopSceneTest test(desktopFactors);
     return QTest::qExec(&test, argc, argv);
 }
 
