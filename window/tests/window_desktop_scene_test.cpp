@@ -36,6 +36,19 @@ QImage screenShot() {
     return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
+// The screen once the window has painted what it was asked to: two pictures in a row the same, on
+// a busy machine too.
+QImage settledScreenShot() {
+    QImage last = screenShot();
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(150);
+        QImage now = screenShot();
+        if (now == last) break;
+        last = std::move(now);
+    }
+    return last;
+}
+
 // The scene's rectangle on the screen in device pixels.
 QRect sceneOnScreen(Form1& form) {
     const QRect scene = form.sceneScale().sceneRect();
@@ -140,8 +153,7 @@ void DesktopSceneTest::sceneAsAt96Dpi() {
             driver.type(QStringLiteral("45"));
             driver.click(QStringLiteral("st_option1(2)"));
         }
-        QTest::qWait(300);
-        const QImage shot = screenShot().copy(sceneOnScreen(form));
+        const QImage shot = settledScreenShot().copy(sceneOnScreen(form));
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(shotPath(label, name)));
         if (reference) continue;
