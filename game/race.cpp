@@ -6,13 +6,6 @@
 
 namespace game {
 
-// 400 twips divided by the pace and rounded half to even: 400, 200, 133, 100, 80, 67, 57, 50, 44.
-// None of these quotients ends in a half, so adding the rounded step to the whole position gives
-// exactly the rounded single-precision sum; the table spares the tick a division per horse.
-constexpr std::array<int16_t, 10> kStepTwipsByPace = {0, 400, 200, 133, 100, 80, 67, 57, 50, 44};
-
-int16_t stepTwips(int16_t pace) { return kStepTwipsByPace.at(static_cast<size_t>(pace)); }
-
 void Game::Run1_Click() {
     if (m_ended) return;
     m_window.setCaption(Control::Label1, 0, u"");
@@ -39,21 +32,23 @@ void Game::Timer1_Timer() {
     if (m_ended || !m_state.raceRunning()) return;
     GameState& s = m_state;
     s.cur = add16(s.cur, 1);
-    // Held in locals: the window call may not be assumed to leave the state alone, so the compiler
-    // would otherwise read the cell and the position back after every runner.
-    const int16_t cell = s.cur;
-    for (int h = 1; h <= kHorses; ++h) {
-        if (s.stepno[h] < kSteps) s.stepno[h] = add16(s.stepno[h], 1);
-        const int16_t pos = add16(s.pos[h], stepTwips(s.pace[h][s.stepno[h]]));
-        s.pos[h] = pos;
-        m_window.placeRunner(h, pos, cell);
-        if (pos >= kFinishMark) {
-            // The lowest-numbered horse to reach the mark wins; those after it do not move on this tick.
-            s.winner = static_cast<int16_t>(h);
-            gameend();
-            m_window.switchTimer(false);
-            return;
-        }
+    // The lowest-numbered horse to reach the mark wins; those after it do not move on this tick.
+    // The window is told once, after the moves: nothing in between reads the state back.
+    size_t moved = 0;
+    bool won = false;
+#pragma GCC unroll 4
+    for (size_t h = 1; h <= kHorses && !won; ++h) {
+        if (s.stepno[h] < kSteps) ++s.stepno[h];
+        s.pos[h] = add16(s.pos[h], stepTwips(s.pace[h][static_cast<size_t>(s.stepno[h])]));
+        won = s.pos[h] >= kFinishMark;
+        moved = h;
+    }
+    m_window.placeRunners(s.pos, static_cast<int>(moved), s.cur);
+    if (won) {
+        s.winner = static_cast<int16_t>(moved);
+        gameend();
+        m_window.switchTimer(false);
+        return;
     }
     if (s.cur == kCells) s.cur = 0;
 }
