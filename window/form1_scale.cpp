@@ -51,7 +51,10 @@ void Form1::setSceneScale(const SceneScale& scale) {
     }
     for (const ControlRow& row : controlTable())
         placeControl(qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.name))), row, m_scale);
-    if (resized) m_background = pictureAtScale(QStringLiteral("background"));
+    if (resized) {
+        m_background = QPixmap();  // the old one goes before the new one is decoded
+        m_background = pictureAtScale(QStringLiteral("background"));
+    }
     m_adapter.scalePictures(resized);
     if (resized) scaleOptionMarks();
     m_adapter.placeRunnersAgain();

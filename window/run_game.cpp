@@ -33,8 +33,7 @@ int runGame(int argc, char* argv[]) {
     Translations translations;
     translations.use(systemLanguage());
 
-    Form1 form;
-    form.setFitToScreen(command.options.fit);
+    Form1 form(std::nullopt, nullptr, command.options.fit);
     QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
     form.showGame();
     return app.exec();
