@@ -48,8 +48,11 @@ void setColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
 }  // namespace
 
 Form1::Form1(std::optional<uint64_t> seed, QWidget* parent, bool fitToScreen)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_fitToScreen(fitToScreen), m_timer1(this),
-      m_adapter(*this, m_gameControls), m_game(m_adapter, seed) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_fitToScreen(fitToScreen),
+      m_timer1(this),
+      m_adapter(*this, m_gameControls),
+      m_game(m_adapter, seed) {
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));

@@ -61,7 +61,8 @@ QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio,
                                device.width() / image.width() * image.height() == device.height();
     // The decoded picture is dropped as soon as it is scaled, and the scaled one becomes the pixmap
     // without a copy: on a large screen each is tens of megabytes.
-    image = image.scaled(device, Qt::IgnoreAspectRatio, wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation);
+    image = image.scaled(device, Qt::IgnoreAspectRatio,
+                         wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation);
     image.setDevicePixelRatio(ratio);
     return QPixmap::fromImage(std::move(image));
 }
