@@ -8,7 +8,9 @@
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
-void Picture::setPicture(const QPixmap& picture) { setPicture(picture, pos()); }
+void Picture::setPicture(const QPixmap& picture) {
+    setPicture(picture, pos());
+}
 
 void Picture::setPicture(const QPixmap& picture, QPoint topLeft) {
     m_picture = picture;
