@@ -1,10 +1,30 @@
 // race.cpp: the start, the race table and the 200 ms tick that moves and animates the four runners.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include "game.h"
 #include "int16.h"
 
 namespace game {
+
+namespace {
+
+// The step table by the pace's low four bits, for the tick: the race table holds only the paces
+// drawn (1..9) and 7, so no range check is needed on every step, and a pace outside 1..9 (only a
+// test can put one there) steps nowhere instead of reading outside the table.
+constexpr auto kStepTwipsByLowBits = [] {
+    std::array<int16_t, 16> steps{};
+    for (size_t pace = 0; pace < kStepTwipsByPace.size(); ++pace) steps[pace] = kStepTwipsByPace[pace];
+    return steps;
+}();
+
+// A sum of a position and a step is never below the position, so one beyond 16 bits is beyond the
+// finish mark too, where the tick checks it.
+static_assert(*std::min_element(kStepTwipsByPace.begin(), kStepTwipsByPace.end()) >= 0);
+static_assert(kFinishMark <= kInt16Max);
+
+}  // namespace
 
 void Game::Run1_Click() {
     if (m_ended) return;
@@ -37,11 +57,17 @@ void Game::Timer1_Timer() {
     size_t moved = 0;
     bool won = false;
 #pragma GCC unroll 4
-    for (size_t h = 1; h <= kHorses && !won; ++h) {
-        if (s.stepno[h] < kSteps) ++s.stepno[h];
-        s.pos[h] = add16(s.pos[h], stepTwips(s.pace[h][static_cast<size_t>(s.stepno[h])]));
-        won = s.pos[h] >= kFinishMark;
+    for (size_t h = 1; h <= kHorses; ++h) {
         moved = h;
+        if (s.stepno[h] < kSteps) ++s.stepno[h];
+        const int16_t pace = s.pace[h][static_cast<size_t>(s.stepno[h])];
+        const int pos = s.pos[h] + kStepTwipsByLowBits[static_cast<size_t>(pace) & 15];
+        if (pos >= kFinishMark) {
+            s.pos[h] = checked16(pos);
+            won = true;
+            break;
+        }
+        s.pos[h] = static_cast<int16_t>(pos);
     }
     m_window.placeRunners(s.pos, static_cast<int>(moved), s.cur);
     if (won) {

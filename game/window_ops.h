@@ -50,9 +50,7 @@ public:
     virtual void placeRunner(int horse, int leftTwips, int cell) = 0;
     // A tick's runners at once: horses 1..count (fewer than four when the last of them has won),
     // horse h to leftTwips[h], each showing `cell`. By default each is placed in turn.
-    virtual void placeRunners(const std::array<int16_t, kHorses + 1>& leftTwips, int count, int cell) {
-        for (int h = 1; h <= count; ++h) placeRunner(h, leftTwips[static_cast<size_t>(h)], cell);
-    }
+    virtual void placeRunners(const std::array<int16_t, kHorses + 1>& leftTwips, int count, int cell);
     virtual void switchTimer(bool on) = 0;                                // Timer1
     virtual void appendName(Control list, TextView name) = 0;            // st_combo1, at the end
     virtual void clearField(Control field) = 0;                           // st_text1, st_combo1's text field
