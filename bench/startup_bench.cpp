@@ -144,11 +144,13 @@ void pressF11TwiceThenReport(QWindow*) {
     QTimer::singleShot(0, [] {
         Form1* form = gameWindow();
         settle();
+        const QByteArray before = statusLine("VmRSS:");
         form->toggleFitToScreen();
         settle();
         form->toggleFitToScreen();
         settle();
-        std::printf("f11 %s %s\n", statusLine("VmHWM:").constData(), statusLine("VmRSS:").constData());
+        std::printf("f11 %s %s %s\n", before.constData(), statusLine("VmHWM:").constData(),
+                    statusLine("VmRSS:").constData());
         std::fflush(stdout);
         std::_Exit(0);
     });
@@ -389,10 +391,10 @@ int main(int argc, char** argv) {
     for (const char* screen : {"1920x1080", "3840x2160"}) {
         useDisplay(servers.display(screen));
         const ChildRun f11 = spawnChild({self, "--child", "f11"});
-        char peak[32] = "?", now[32] = "?";
-        std::sscanf(f11.line.c_str(), "f11 %31s kB %31s", peak, now);
-        std::printf("at 1x on %s, F11 to fitted and back: peak RSS %.1f MB, then %.1f MB\n", screen,
-                    std::atof(peak) / 1024, std::atof(now) / 1024);
+        double before = 0, peak = 0, after = 0;
+        std::sscanf(f11.line.c_str(), "f11 %lf kB %lf kB %lf", &before, &peak, &after);
+        std::printf("at 1x on %s, F11 to fitted and back: RSS %.1f MB before, peak %.1f MB, %.1f MB after\n",
+                    screen, before / 1024, peak / 1024, after / 1024);
     }
 
     useDisplay(servers.display("800x600"));
