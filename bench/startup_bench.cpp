@@ -393,8 +393,8 @@ int main(int argc, char** argv) {
         const ChildRun f11 = spawnChild({self, "--child", "f11"});
         double before = 0, peak = 0, after = 0;
         std::sscanf(f11.line.c_str(), "f11 %lf kB %lf kB %lf", &before, &peak, &after);
-        std::printf("at 1x on %s, F11 to fitted and back: RSS %.1f MB before, peak %.1f MB, %.1f MB after\n",
-                    screen, before / 1024, peak / 1024, after / 1024);
+        std::printf("at 1x on %s, F11 to fitted and back: RSS %.1f MB before, peak %.1f MB, %.1f MB after\n", screen,
+                    before / 1024, peak / 1024, after / 1024);
     }
 
     useDisplay(servers.display("800x600"));
