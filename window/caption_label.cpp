@@ -18,7 +18,18 @@ CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWi
     setWordWrap(true);
     // QLabel centres its text vertically by default; the game's labels start at the top.
     setAlignment(horizontal | Qt::AlignTop);
+}
+
+// Measuring loads the font, so a label is measured only once it is shown or painted with a text:
+// the labels of the hidden panels, and the empty ones on the first frame, cost it nothing.
+void CaptionLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    if (isVisible()) fitWholeLines();
+}
+
+void CaptionLabel::showEvent(QShowEvent* event) {
     fitWholeLines();
+    QLabel::showEvent(event);
 }
 
 void CaptionLabel::setSceneFont(int pixels, bool bold, double factor, int widthTwips) {
@@ -28,7 +39,8 @@ void CaptionLabel::setSceneFont(int pixels, bool bold, double factor, int widthT
     m_bold = bold;
     m_factor = factor;
     m_fontRatio = 0;
-    fitWholeLines();
+    m_linesFitted = false;
+    if (isVisible()) fitWholeLines();
     update();
 }
 
@@ -37,8 +49,15 @@ const QFont& CaptionLabel::deviceFont() {
     if (m_fontRatio != ratio) {
         m_deviceFont = gameFont(m_pixels, m_bold, m_factor * ratio);
         m_fontRatio = ratio;
+        m_linesFitted = false;
     }
     return m_deviceFont;
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    fitWholeLines();
+    if (m_pixels == 0) QLabel::paintEvent(event);
+    else paintInDevicePixels();
 }
 
 // As QLabel draws a plain word-wrapped text, but in device pixels, into a picture of the device's
@@ -46,15 +65,11 @@ const QFont& CaptionLabel::deviceFont() {
 // the text smaller than its font on Qt 6.4), and with the lines as far apart as at 96 dpi times
 // the scale: a whole-pixel font's lines are a little farther apart or closer than that, and over
 // the rules' twelve lines the last one would fall out of the panel.
-void CaptionLabel::paintEvent(QPaintEvent* event) {
-    if (m_pixels == 0) {
-        QLabel::paintEvent(event);
-        return;
-    }
+void CaptionLabel::paintInDevicePixels() {
     const qreal ratio = devicePixelRatioF();
     const int lineWidth = pixelsFromTwips(m_widthTwips, m_factor * ratio);
     const QSize device(qMin(lineWidth, qRound(width() * ratio)), qRound(height() * ratio));
-    if (device.isEmpty()) return;
+    if (device.isEmpty() || text().isEmpty()) return;
     QImage picture(device, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
@@ -84,12 +99,16 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {
-    fitWholeLines();
+    m_linesFitted = false;
+    if (isVisible()) fitWholeLines();
     QLabel::resizeEvent(event);
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) fitWholeLines();
+    if (event->type() == QEvent::FontChange) {
+        m_linesFitted = false;
+        if (isVisible()) fitWholeLines();
+    }
     QLabel::changeEvent(event);
 }
 
@@ -106,9 +125,12 @@ int linesHeight(const QFontMetrics& metrics, int lines) {
 }  // namespace
 
 void CaptionLabel::fitWholeLines() {
+    // The margin depends on the height and the font alone; without a text there is nothing to fit.
+    if (m_linesFitted || text().isEmpty()) return;
     // Measured in the pixels the caption is drawn in: the device's, with a scene font.
     const qreal ratio = m_pixels ? devicePixelRatioF() : 1;
     const QFontMetrics metrics = m_pixels ? QFontMetrics(deviceFont()) : fontMetrics();
+    m_linesFitted = true;
     const int available = qRound(height() * ratio);
     // A label lower than one line still shows that line's top part, as a one-line label would.
     int wholeLines = 1;

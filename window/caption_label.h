@@ -11,6 +11,9 @@ class CaptionLabel : public QLabel {
 public:
     CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent);
 
+    // QLabel's, and the label's lines fitted at once when it is shown (painting fits them too).
+    void setText(const QString& text);
+
     // The game's text size (pixels at 96 dpi) and the scene's factor. The caption is then set in
     // whole device pixels at the factor times the device pixel ratio, so that it breaks into the
     // same lines, as tall, as the scene at 96 dpi on a screen of the same device size, whatever the
@@ -20,17 +23,21 @@ public:
     void setSceneFont(int pixels, bool bold, double factor, int widthTwips);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The font the caption is drawn with, in device pixels, for the ratio it is shown at now.
     const QFont& deviceFont();
+    // The caption drawn with the scene font.
+    void paintInDevicePixels();
 
     // The lines below the label's lower edge are not shown, not even in part: the bottom margin
     // leaves room for whole lines only, and QLabel clips its text to what is left.
     void fitWholeLines();
+    bool m_linesFitted = false;  // the margin is that of the present size and font
 
     int m_pixels = 0;  // 0: no scene font
     bool m_bold = false;
