@@ -70,11 +70,19 @@ void CaptionLabel::paintInDevicePixels() {
     const int lineWidth = pixelsFromTwips(m_widthTwips, m_factor * ratio);
     const QSize device(qMin(lineWidth, qRound(width() * ratio)), qRound(height() * ratio));
     if (device.isEmpty() || text().isEmpty()) return;
+    // A runner passing behind the panel repaints the label on every tick: the caption is set once.
+    const QColor colour = palette().color(foregroundRole());
+    const CaptionPicture::Key key{text(), device, ratio, colour, deviceFont(), contentsMargins().bottom()};
+    if (!(m_picture.key == key)) m_picture = {key, setCaption(device, ratio, colour)};
+    QPainter(this).drawImage(QPointF(), m_picture.image);
+}
+
+QImage CaptionLabel::setCaption(QSize device, qreal ratio, const QColor& colour) {
     QImage picture(device, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
-        painter.setPen(palette().color(foregroundRole()));
+        painter.setPen(colour);
         QString lines = text();
         lines.replace(u'\n', QChar::LineSeparator);
         QTextLayout layout(lines, deviceFont(), &picture);
@@ -95,7 +103,7 @@ void CaptionLabel::paintInDevicePixels() {
         layout.endLayout();
     }
     picture.setDevicePixelRatio(ratio);
-    QPainter(this).drawImage(QPointF(), picture);
+    return picture;
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {

@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 
 class CaptionLabel : public QLabel {
@@ -31,8 +33,9 @@ protected:
 private:
     // The font the caption is drawn with, in device pixels, for the ratio it is shown at now.
     const QFont& deviceFont();
-    // The caption drawn with the scene font.
+    // The caption drawn with the scene font, from the picture of it set last while nothing changed.
     void paintInDevicePixels();
+    QImage setCaption(QSize device, qreal ratio, const QColor& colour);
 
     // The lines below the label's lower edge are not shown, not even in part: the bottom margin
     // leaves room for whole lines only, and QLabel clips its text to what is left.
@@ -45,4 +48,17 @@ private:
     int m_widthTwips = 0;
     qreal m_fontRatio = 0;  // the ratio m_deviceFont is for
     QFont m_deviceFont;
+
+    struct CaptionPicture {
+        struct Key {
+            QString text;
+            QSize device;
+            qreal ratio = 0;
+            QColor colour;
+            QFont font;
+            int bottomMargin = 0;
+            bool operator==(const Key&) const = default;
+        } key;
+        QImage image;
+    } m_picture;
 };
