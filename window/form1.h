@@ -18,6 +18,7 @@
 #include "window_adapter.h"
 
 class EnterKeyFilter;
+class Narrator;
 class QStyle;
 struct ControlRow;
 
@@ -114,4 +115,5 @@ private:
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it
     game::Game m_game;
     EnterKeyFilter* m_enterKeys = nullptr;
+    Narrator* m_narrator = nullptr;  // what a screen reader says of the game's steps
 };

@@ -95,7 +95,11 @@ class OrcaSession:
         self._wait(lambda: os.path.exists(socket), "speech-dispatcher's socket", 10)
 
     def _start_orca(self):
-        self.orca = self._spawn(["orca", "--replace", "--debug-file=" + self.debug_log], "orca")
+        # Orca refuses to start beside another Orca of the same user, on any display, and --replace
+        # would kill that one: the suite runs its Orca tests one at a time (RESOURCE_LOCK orca).
+        if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
+            raise Failure("another Orca runs for this user; Orca will not start beside it")
+        self.orca = self._spawn(["orca", "--debug-file=" + self.debug_log], "orca")
         # Orca greets the user once it is ready ("Screen reader on.").
         self.expect(r".", 20, what="Orca's greeting")
 
@@ -122,17 +126,22 @@ class OrcaSession:
             return [line.rstrip("\n") for line in f]
 
     def expect(self, pattern, seconds=10, what=None):
-        """Waits until Orca says a line matching pattern (a regular expression) among the lines not
-        yet consumed; consumes up to it and returns it."""
+        """Waits until Orca says something matching pattern (a regular expression) in what it has
+        said since the last match, its utterances joined by blanks (a synthesiser is handed one
+        sentence at a time); consumes up to the utterance where the match ends and returns the text."""
         regex = re.compile(pattern)
 
         def find():
-            lines = self.heard()
-            for i in range(self.read_lines, len(lines)):
-                if regex.search(lines[i]):
-                    self.read_lines = i + 1
-                    return lines[i]
-            return None
+            lines = self.heard()[self.read_lines:]
+            text, ends = "", []
+            for line in lines:
+                text += line.strip() + " "
+                ends.append(len(text))
+            match = regex.search(text)
+            if not match:
+                return None
+            self.read_lines += next(i for i, end in enumerate(ends) if end >= match.end()) + 1
+            return match.group(0)
         return self._wait(find, what or "Orca to say /%s/" % pattern, seconds)
 
     def quiet_for(self, seconds):
@@ -188,4 +197,7 @@ def run(language, program, steps):
     print("Orca said:")
     for line in session.heard():
         print("  ", line)
-    shutil.rmtree(session.dir, ignore_errors=True)
+    if os.environ.get("ORCA_SESSION_KEEP"):
+        print("session files kept in", session.dir)
+    else:
+        shutil.rmtree(session.dir, ignore_errors=True)
