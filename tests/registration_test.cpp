@@ -9,10 +9,7 @@ using RegistrationTest = GameTest;
 
 TEST_F(RegistrationTest, AcceptsNewNamesExactlyAsTypedAndRefusesTheRest) {
     using enum RegistrationRefusal;
-    struct Case {
-        const char* name;
-        std::optional<RegistrationRefusal> refusal;
-    };
+    struct Case { const char* name; std::optional<RegistrationRefusal> refusal; };
     const Case sequence[] = {
         {"", EmptyName},  // an empty name equals a free slot
         {"Игрок", {}},

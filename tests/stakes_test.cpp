@@ -7,19 +7,16 @@ using namespace game;
 
 using StakesTest = GameTest;
 
-struct Bet {
-    const char* amount;
-    int horse;
-};
+struct Bet { const char* amount; int horse; };
 struct StakeCase {
     const char* name;
-    int16_t credit;           // the player's credit before the stake
-    std::vector<Bet> before;  // stakes placed first, all accepted
+    int16_t credit;             // the player's credit before the stake
+    std::vector<Bet> before;    // stakes placed first, all accepted
     Bet bet;
-    bool accepted;  // false: refused, nothing recorded and the panel stays open
+    bool accepted;              // false: refused, nothing recorded and the panel stays open
     int16_t creditAfter;
-    int16_t stakeAfter;  // on bet.horse
-    const char* marks;   // Label2(0) after the bet, when it was accepted with a horse
+    int16_t stakeAfter;         // on bet.horse
+    const char* marks;          // Label2(0) after the bet, when it was accepted with a horse
 };
 
 // A fresh game for each case of a table: Аня registered and chosen in the name list.
@@ -88,16 +85,15 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
 // The reason a refused stake is told to the player.
 TEST_F(StakesTest, ARefusalSaysWhy) {
     using enum StakeRefusal;
-    struct Case {
-        const char* amount;
-        int horse;
-        StakeRefusal refusal;
-    };
+    struct Case { const char* amount; int horse; StakeRefusal refusal; };
     const Case cases[] = {
-        {"2001", 1, AboveCredit}, {"2001", 0, AboveCredit},  // with no horse too
-        {"0", 2, NotPositive},    {"-100", 2, NotPositive},
-        {"сто", 2, NotPositive},  // no number at the start reads as 0
-        {"40000", 1, OutOfRange}, {"-40000", 0, OutOfRange},
+        {"2001", 1, AboveCredit},
+        {"2001", 0, AboveCredit},  // with no horse too
+        {"0", 2, NotPositive},
+        {"-100", 2, NotPositive},
+        {"сто", 2, NotPositive},   // no number at the start reads as 0
+        {"40000", 1, OutOfRange},
+        {"-40000", 0, OutOfRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -121,12 +117,7 @@ TEST_F(StakesTest, ARefusalSaysWhy) {
 // With no horse chosen nothing is staked, so Ok only asks that the amount be a 16-bit number within
 // the credit; then it closes the panel, whatever the amount, and leaves credit, stakes and marks alone.
 TEST_F(StakesTest, OkWithNoHorseClosesThePanelWheneverTheAmountIsWithinTheCredit) {
-    struct Case {
-        const char* name;
-        int16_t credit;
-        const char* amount;
-        bool closes;
-    };
+    struct Case { const char* name; int16_t credit; const char* amount; bool closes; };
     const Case cases[] = {
         {"an amount", 1900, "100", true},
         {"the whole credit", 1900, "1900", true},
@@ -164,7 +155,7 @@ TEST_F(StakesTest, OpeningThePanelClearsItsFieldsAndTheWinnerLineButKeepsTheChoi
     window.clear();
     g.Stavka_MouseUp();
     EXPECT_EQ(window.lines, (std::vector<std::string>{"caption Label1 \"\"", "show st_frame", "clear st_combo1",
-                                                      "caption st_label2 \"\"", "clear st_text1"}));
+                                                        "caption st_label2 \"\"", "clear st_text1"}));
     EXPECT_EQ(st().cur, 2);
     g.st_command1_Click(u"100", 1);  // no name picked since: booked to the player chosen last
     EXPECT_EQ(st().players[2].credit, 1900);

@@ -107,8 +107,8 @@ void KeysTest::escapeDoesNothing() {
     driver.click("reg_i(0)");
     driver.type(QStringLiteral("Вася"));
     driver.click("Stavka(0)");
-    for (const char* focus :
-         {"reg_text1", "reg_command1", "reg_command2", "st_combo1", "st_text1", "st_command1", "st_Command2"}) {
+    for (const char* focus : {"reg_text1", "reg_command1", "reg_command2", "st_combo1", "st_text1", "st_command1",
+                              "st_Command2"}) {
         driver.find(focus)->setFocus();
         driver.key(Qt::Key_Escape);
     }
@@ -124,11 +124,12 @@ void KeysTest::tabOrder_data() {
     // Hidden panels' controls are skipped; each round comes back to where it began.
     QTest::newRow("registration") << QStringList{"reg_frame"}
                                   << QStringList{"reg_command1", "reg_text1", "reg_command2", "reg_command1"};
-    QTest::newRow("stakes") << QStringList{"st_frame"} << QStringList{"st_combo1",   "st_text1",    "st_option1(1)",
-                                                                      "st_command1", "st_Command2", "st_combo1"};
+    QTest::newRow("stakes") << QStringList{"st_frame"}
+                            << QStringList{"st_combo1", "st_text1", "st_option1(1)", "st_command1", "st_Command2",
+                                           "st_combo1"};
     QTest::newRow("both") << QStringList{"reg_frame", "st_frame"}
-                          << QStringList{"reg_command2", "st_combo1",    "st_text1",  "st_option1(1)", "st_command1",
-                                         "st_Command2",  "reg_command1", "reg_text1", "reg_command2"};
+                          << QStringList{"reg_command2", "st_combo1", "st_text1", "st_option1(1)", "st_command1",
+                                         "st_Command2", "reg_command1", "reg_text1", "reg_command2"};
 }
 
 void KeysTest::tabOrder() {
