@@ -1,5 +1,5 @@
 // accessibility.cpp: the accessible faces of the game's controls: hot spots as push buttons,
-// panels as groups, announcements as notifications, and the decorations left out.
+// panels as groups, announcements as notifications, text boxes read whole, the decorations left out.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
@@ -14,6 +14,7 @@
 #include "focus_mark.h"
 #include "game_controls.h"
 #include "hot_spot.h"
+#include "line_edit_accessible.h"
 #include "name_list.h"
 #include "panel.h"
 #include "picture.h"
@@ -78,6 +79,7 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
     if (className == QLatin1String("Panel")) return new ContainerAccessible(widget, QAccessible::Grouping);
     if (className == QLatin1String("Form1")) return new ContainerAccessible(widget, QAccessible::Window);
     if (className == QLatin1String("Announcement")) return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QLineEdit")) return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     return nullptr;
 }
 

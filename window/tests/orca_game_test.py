@@ -19,6 +19,7 @@ HEARD = {
         "information closed": r"Панель «Информация» закрыта\.",
         "registration panel": r"Регистрация панель\.",
         "name box": r"Введите ваше имя: текст\.",
+        "Anna selected": r"Анна выделен",
         "Anna registered": r"Зарегистрирован игрок Анна, кредит 2000 долларов\.",
         "Anna taken": r"Регистрация не принята: игрок Анна уже есть\.",
         "empty name": r"Регистрация не принята: введите имя\.",
@@ -49,6 +50,7 @@ HEARD = {
         "information closed": r"Panel “Information” closed\.",
         "registration panel": r"Registration panel\.",
         "name box": r"Enter your name: text\.",
+        "Anna selected": r"Анна selected",
         "Anna registered": r"Player Анна registered, credit 2000 dollars\.",
         "Anna taken": r"Registration refused: Анна is already playing\.",
         "empty name": r"Registration refused: type a name\.",
@@ -94,6 +96,7 @@ def game(s, heard):
     hear("Anna registered")
     s.key("F2")
     hear("name box")
+    hear("Anna selected")  # the last name, whole, selected so that typing replaces it
     s.key("Return")
     hear("Anna taken")
     s.key("BackSpace", "Return")
@@ -125,7 +128,9 @@ def game(s, heard):
     s.type("0")
     s.key("Tab", "Tab", "space")
     hear("not positive")
-    s.key("shift+Tab", "shift+Tab", "ctrl+a")
+    s.key("shift+Tab", "shift+Tab")
+    hear("amount box")  # the focus speech first, so that only "where am I" can match below
+    s.key("ctrl+a")
     s.type("500")
     s.key("KP_Enter")  # Orca's "where am I"
     hear("where am I")
