@@ -8,7 +8,9 @@
 
 LineEditAccessible::LineEditAccessible(QLineEdit* lineEdit) : QAccessibleWidget(lineEdit, QAccessible::EditableText) {}
 
-QLineEdit* LineEditAccessible::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
+QLineEdit* LineEditAccessible::lineEdit() const {
+    return static_cast<QLineEdit*>(widget());
+}
 
 void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -26,7 +28,8 @@ QAccessible::State LineEditAccessible::state() const {
 }
 
 QString LineEditAccessible::text(QAccessible::Text which) const {
-    if (which == QAccessible::Value) return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text() : QString();
+    if (which == QAccessible::Value)
+        return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text() : QString();
     return QAccessibleWidget::text(which);
 }
 
@@ -42,9 +45,13 @@ void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* en
     *endOffset = lineEdit()->selectionEnd();
 }
 
-int LineEditAccessible::selectionCount() const { return lineEdit()->hasSelectedText() ? 1 : 0; }
+int LineEditAccessible::selectionCount() const {
+    return lineEdit()->hasSelectedText() ? 1 : 0;
+}
 
-void LineEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
+void LineEditAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
 
 void LineEditAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) lineEdit()->deselect();
@@ -54,16 +61,22 @@ void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int e
     if (selectionIndex == 0) lineEdit()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int LineEditAccessible::cursorPosition() const { return lineEdit()->cursorPosition(); }
+int LineEditAccessible::cursorPosition() const {
+    return lineEdit()->cursorPosition();
+}
 
-void LineEditAccessible::setCursorPosition(int position) { lineEdit()->setCursorPosition(position); }
+void LineEditAccessible::setCursorPosition(int position) {
+    lineEdit()->setCursorPosition(position);
+}
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const {
     if (startOffset > endOffset) return {};
     return text(QAccessible::Value).mid(startOffset, endOffset - startOffset);
 }
 
-int LineEditAccessible::characterCount() const { return int(text(QAccessible::Value).size()); }
+int LineEditAccessible::characterCount() const {
+    return int(text(QAccessible::Value).size());
+}
 
 // Measured from the caret, whose place the box tells: the boxes are short and rarely scroll.
 QRect LineEditAccessible::characterRect(int offset) const {

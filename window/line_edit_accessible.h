@@ -12,7 +12,9 @@ class QLineEdit;
 // offset asked). Orca splits the text it reads into those runs and so drops the last character:
 // a focused box holding "Анна" is read as "Анн". This face is the same text box with runs that
 // cover the whole text (the game's boxes have one font and one language throughout).
-class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* lineEdit);
 
