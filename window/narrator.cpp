@@ -53,7 +53,9 @@ Narrator::Narrator(QWidget* window, const GameControls& controls, const game::Ga
 // just said the window's name.
 bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::WindowActivate && !m_keysSaid) sayKeys();
-    if (watched == m_controls.frame1 && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    // Not when the whole window is minimised or comes back: the panel itself stays as it was.
+    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if (watched == m_controls.frame1 && shownOrHidden && !event->spontaneous()) {
         const QString panel = m_controls.frame1->accessibleName();
         m_announcer.say(event->type() == QEvent::Show ? tr("Панель «%1» открыта.").arg(panel)
                                                       : tr("Панель «%1» закрыта.").arg(panel));
