@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # orca_game_test.py: a blind player's whole game, keys only, heard through Orca: the keys at the
-# start, the panels, each field with its label, every refusal with its reason, two stakes, the
+# start, the rules read by flat review, the panels, each field with its label, "where am I", the
+# refusals with their reasons, two stakes, the
 # horses in number order, a command key with the name list's drop-down open, the race's start and
 # its result with every credit, and the exit. Usage: orca_game_test.py ru|en PROGRAM
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
@@ -17,6 +18,7 @@ HEARD = {
                 r"Ctrl\+M — Свернуть, Ctrl\+Q — Выход\.",
         "information open": r"Панель «Информация» открыта\.",
         "information closed": r"Панель «Информация» закрыта\.",
+        "rules": r"Правила игры:.*Порядок игры:.*нажать на кнопку «старт»",
         "registration panel": r"Регистрация панель\.",
         "name box": r"Введите ваше имя: текст\.",
         "Anna selected": r"Анна выделен",
@@ -48,6 +50,7 @@ HEARD = {
                 r"Ctrl\+M — Minimize, Ctrl\+Q — Exit\.",
         "information open": r"Panel “Information” open\.",
         "information closed": r"Panel “Information” closed\.",
+        "rules": r"Rules of the game:.*How to play:.*press the “start” button",
         "registration panel": r"Registration panel\.",
         "name box": r"Enter your name: text\.",
         "Anna selected": r"Анна selected",
@@ -84,6 +87,17 @@ def game(s, heard):
     hear("keys")
     s.key("F1")
     hear("information open")
+    # The rules are read with Orca's flat review (the numeric keypad), line by line down the window.
+    s.key("KP_Subtract")
+    for line in range(6):
+        s.key("KP_Page_Up")
+        try:
+            hear("rules", seconds=2)
+            break
+        except orca_session.Failure:
+            if line == 5:
+                raise
+    s.key("KP_Subtract")
     s.key("F1")
     hear("information closed")
 
