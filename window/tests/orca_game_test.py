@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # orca_game_test.py: a blind player's whole game, keys only, heard through Orca: the keys at the
 # start, the rules read by flat review, the panels, each field with its label, "where am I", the
-# refusals with their reasons, two stakes, the
-# horses in number order, a command key with the name list's drop-down open, the race's start and
-# its result with every credit, and the exit. Usage: orca_game_test.py ru|en PROGRAM
+# refusals with their reasons, two stakes, the horses in number order, a command key with the name
+# list's drop-down open, the race's start and its result with every credit, and the exit.
+# Usage: orca_game_test.py ru|en PROGRAM
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 import sys
