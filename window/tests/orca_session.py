@@ -6,6 +6,7 @@
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -34,6 +35,10 @@ AddVoice "en" "MALE1" "en"
 
 class Failure(Exception):
     pass
+
+
+def other_orca():
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0
 
 
 class OrcaSession:
@@ -86,7 +91,8 @@ class OrcaSession:
         with open(os.path.join(conf, "modules", "transcript.conf"), "w") as f:
             f.write(MODULE_CONF.format(transcript=self.transcript))
         os.makedirs(os.path.join(self.dir, "speechd-log"))
-        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", conf,
+        # It ends by itself five minutes after its last client, should this test be killed.
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "300", "--config-dir", conf,
                      "--communication-method", "unix_socket", "--socket-path", socket,
                      "--log-dir", os.path.join(self.dir, "speechd-log"),
                      "--pid-file", os.path.join(self.dir, "speechd.pid")], "speech-dispatcher",
@@ -96,12 +102,20 @@ class OrcaSession:
 
     def _start_orca(self):
         # Orca refuses to start beside another Orca of the same user, on any display, and --replace
-        # would kill that one: the suite runs its Orca tests one at a time (RESOURCE_LOCK orca).
-        if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
-            raise Failure("another Orca runs for this user; Orca will not start beside it")
-        self.orca = self._spawn(["orca", "--debug-file=" + self.debug_log], "orca")
-        # Orca greets the user once it is ready ("Screen reader on.").
-        self.expect(r".", 20, what="Orca's greeting")
+        # would kill that one. The suite runs its Orca tests one at a time (RESOURCE_LOCK orca); one
+        # of another build folder's suite is waited for, and a start lost to it is tried again.
+        for attempt in range(3):
+            self._wait(lambda: not other_orca(), "another Orca of this user to end", 240)
+            self.orca = self._spawn(["orca", "--debug-file=" + self.debug_log], "orca")
+            try:
+                # Orca greets the user once it is ready ("Screen reader on.").
+                self.expect(r".", 20, what="Orca's greeting")
+                return
+            except Failure:
+                if not self.orca_gone() or attempt == 2:
+                    raise
+                self.processes.remove(self.orca)
+                del self.orca
 
     def _wait_window(self, pid):
         def find():
@@ -186,6 +200,12 @@ class OrcaSession:
 def run(language, program, steps):
     """Runs steps(session) against program under Orca; exits 1 with the transcript on a failure."""
     session = OrcaSession(language)
+
+    def stopped(signum, frame):
+        raise Failure("stopped by signal %d" % signum)
+    # A test stopped from outside (its time limit) still ends its Orca, which would keep every
+    # later Orca from starting.
+    signal.signal(signal.SIGTERM, stopped)
     try:
         session.start(program)
         steps(session)
