@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -13,8 +14,15 @@
 
 namespace game {
 
-// Twips a runner covers on one tick at the given pace (1..9).
-int16_t stepTwips(int16_t pace);
+// 400 twips divided by the pace and rounded half to even: 400, 200, 133, 100, 80, 67, 57, 50, 44.
+// None of these quotients ends in a half, so adding the rounded step to the whole position gives
+// exactly the rounded single-precision sum; the table spares the tick a division per horse.
+inline constexpr std::array<int16_t, 10> kStepTwipsByPace = {0, 400, 200, 133, 100, 80, 67, 57, 50, 44};
+
+// Twips a runner covers on one tick at the given pace (1..9). Inline, as the tick takes four.
+inline int16_t stepTwips(int16_t pace) {
+    return kStepTwipsByPace.at(static_cast<size_t>(pace));
+}
 // Draws paces 1..9 for every step of every horse (the start then fixes step 200).
 void drawPaces(Random& random, PaceTable& pace);
 

@@ -48,8 +48,12 @@ void setColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
 
 }  // namespace
 
-Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this), m_adapter(*this, m_gameControls), m_game(m_adapter, seed) {
+Form1::Form1(std::optional<uint64_t> seed, QWidget* parent, bool fitToScreen)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_fitToScreen(fitToScreen),
+      m_timer1(this),
+      m_adapter(*this, m_gameControls),
+      m_game(m_adapter, seed) {
     installGameAccessibility();
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
@@ -281,14 +285,16 @@ void Form1::paintEvent(QPaintEvent* event) {
     if (m_background.isNull()) return;
     // A tick repaints the strips its runners left, as tall as a runner. Qt's raster engine shares a
     // copy taller than 96 rows among its threads, which costs more than the copy itself at this size
-    // (a scaled runner is taller than that), and a drawing clipped to the whole region takes its
-    // slower clipped path: so each rectangle is copied by itself, in bands of 64 rows.
+    // (a scaled runner is taller than that), and under the clip of the whole region (several
+    // rectangles) the engine copies row by row through its slow clipped path: so each rectangle is
+    // copied by itself, in bands of 64 rows, each clipped to itself alone, a plain rectangle.
     const qreal ratio = m_background.devicePixelRatio();
     for (const QRect& rect : event->region()) {
         const QRect inPicture = rect.intersected(picture);
         for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
             const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
             const QRectF source(QPointF(band.topLeft() - m_scale.origin) * ratio, QSizeF(band.size()) * ratio);
+            painter.setClipRect(band);
             painter.drawPixmap(QRectF(band), m_background, source);
         }
     }

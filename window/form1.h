@@ -26,7 +26,9 @@ class Form1 : public QWidget {
     Q_OBJECT
 public:
     // Builds every control, then runs the game's load handler. A seed makes the races repeatable.
-    explicit Form1(std::optional<uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
+    // Built fitted to the screen, it is as if setFitToScreen(true) came at once, but its pictures
+    // are decoded only at the scale it shows, not first unscaled as well.
+    explicit Form1(std::optional<uint64_t> seed = std::nullopt, QWidget* parent = nullptr, bool fitToScreen = false);
     ~Form1() override;
 
     // Covers the screen's available area and shows maximised; without a window manager maximising
