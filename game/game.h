@@ -26,6 +26,11 @@ inline int16_t stepTwips(int16_t pace) {
 // Draws paces 1..9 for every step of every horse (the start then fixes step 200).
 void drawPaces(Random& random, PaceTable& pace);
 
+// Why the rules refuse a registration; a screen reader tells the player.
+enum class RegistrationRefusal { EmptyName, NameTaken, NoFreeSlot };
+// Why the rules refuse a stake.
+enum class StakeRefusal { NoPlayerChosen, OutOfRange, AboveCredit, NotPositive };
+
 class Game {
 public:
     // With a seed the races are reproducible; without one Form_Load seeds from the clock.
@@ -54,6 +59,10 @@ public:
     void st_command1_Click(TextView amountText, int chosenHorse);
     void st_Command2_Click();
 
+    // What the handlers above would refuse for these entries, and why; nothing when they accept.
+    std::optional<RegistrationRefusal> registrationRefusal(TextView typedName) const;
+    std::optional<StakeRefusal> stakeRefusal(TextView amountText, int chosenHorse) const;
+
     // Window commands.
     void i_inf_Click();
     void Frame1_Click();
@@ -64,7 +73,7 @@ private:
     void Run();
     void gameend();
     void calc();
-    bool stakeAccepted(const Player& p, std::optional<int16_t> amount, int horse) const;
+    std::optional<StakeRefusal> stakeRefusal(const Player& p, std::optional<int16_t> amount, int horse) const;
     void showCreditsLine(int player);
 
     WindowOps& m_window;

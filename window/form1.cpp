@@ -28,6 +28,7 @@
 #include "hot_spot.h"
 #include "name_box.h"
 #include "name_list.h"
+#include "narrator.h"
 #include "option_button.h"
 #include "panel.h"
 #include "picture.h"
@@ -54,6 +55,7 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent, bool fitToScreen)
       m_timer1(this),
       m_adapter(*this, m_gameControls),
       m_game(m_adapter, seed) {
+    installGameAccessibility();
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));
@@ -63,7 +65,6 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent, bool fitToScreen)
     chooseFirstScale();
     m_background = pictureAtScale(QStringLiteral("background"));
 
-    installGameAccessibility();
     for (const ControlRow& row : controlTable()) createControl(row);
     m_adapter.loadFirstPictures();
     stackControls();
@@ -74,6 +75,8 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent, bool fitToScreen)
     // The information panel has no caption of its own: a screen reader calls it by its button's words.
     m_gameControls.frame1->setAccessibleName(control<HotSpot>(QStringLiteral("i_inf(0)"))->accessibleName());
     m_gameControls.regText1->setValidator(new NameValidator(m_gameControls.regText1));
+    describeForScreenReader(this, m_gameControls);
+    m_narrator = new Narrator(this, m_gameControls, m_game);
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
     createTimer();
     createCommands();
@@ -307,10 +310,12 @@ void Form1::paintEvent(QPaintEvent* event) {
 
 void Form1::Run1_Click() {
     m_game.Run1_Click();
+    m_narrator->raceMayHaveChanged();
 }
 
 void Form1::Timer1_Timer() {
     m_game.Timer1_Timer();
+    m_narrator->raceMayHaveChanged();
 }
 
 void Form1::reg_i_MouseUp() {
@@ -318,7 +323,10 @@ void Form1::reg_i_MouseUp() {
 }
 
 void Form1::reg_command2_Click() {
-    m_game.reg_command2_Click(m_gameControls.regText1->text().toStdU16String());
+    const QString name = m_gameControls.regText1->text();
+    const auto refusal = m_game.registrationRefusal(name.toStdU16String());
+    m_game.reg_command2_Click(name.toStdU16String());
+    m_narrator->registrationDone(name, refusal);
 }
 
 void Form1::reg_command1_Click() {
@@ -331,17 +339,21 @@ void Form1::Stavka_MouseUp() {
 
 void Form1::st_combo1_Click() {
     m_game.st_combo1_Click(m_gameControls.stCombo1->currentIndex());
+    m_narrator->playerPicked();
 }
 
 void Form1::st_command1_Click() {
     // A stake goes to the player the panel shows: with a name typed in the list's field that is not
     // the chosen player's, Ok is refused, as a stake above the credit is.
     const QString shownName = m_gameControls.stCombo1->currentText();
-    if (!shownName.isEmpty() && shownName != chosenPlayerName()) return;
+    if (!shownName.isEmpty() && shownName != chosenPlayerName()) return m_narrator->otherNameShown();
     int chosenHorse = 0;
     for (int k = 1; k <= 4; ++k)
         if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
-    m_game.st_command1_Click(m_gameControls.stText1->text().toStdU16String(), chosenHorse);
+    const std::u16string amount = m_gameControls.stText1->text().toStdU16String();
+    const auto refusal = m_game.stakeRefusal(amount, chosenHorse);
+    m_game.st_command1_Click(amount, chosenHorse);
+    m_narrator->stakeDone(refusal, chosenHorse);
 }
 
 QString Form1::chosenPlayerName() const {

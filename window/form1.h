@@ -20,6 +20,7 @@
 
 class EnterKeyFilter;
 class FocusMark;
+class Narrator;
 class QStyle;
 struct ControlRow;
 
@@ -122,4 +123,5 @@ private:
     game::Game m_game;
     EnterKeyFilter* m_enterKeys = nullptr;
     FocusMark* m_focusMark = nullptr;
+    Narrator* m_narrator = nullptr;  // what a screen reader says of the game's steps
 };

@@ -163,7 +163,7 @@ void WindowAdapter::appendName(game::Control list, game::TextView name) {
 }
 
 void WindowAdapter::clearField(game::Control field) {
-    if (field == game::Control::st_combo1) ready().stCombo1->setEditText(QString());
+    if (field == game::Control::st_combo1) ready().stCombo1->clearChoice();
     // setText, not clear(): clear() keeps the undo history, and Ctrl+Z would bring back what an
     // earlier player typed.
     else ready().stText1->setText(QString());
