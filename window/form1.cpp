@@ -19,9 +19,11 @@
 #include "commands.h"
 #include "enter_key_filter.h"
 #include "focus_mark.h"
+#include "held_key_filter.h"
 #include "hot_spot.h"
 #include "name_box.h"
 #include "name_list.h"
+#include "narrator.h"
 #include "panel.h"
 #include "picture.h"
 #include "twips.h"
@@ -38,9 +40,14 @@ constexpr QSize kNormalSize = rectFromTwips(scene::kNormalClientArea).size();
 
 }  // namespace
 
-Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this),
-      m_scene(*this, language), m_adapter(m_scene, m_gameControls, [this] { emit programEnded(); }), m_game(m_adapter, seed) {
+Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, bool fitToScreen)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_fitToScreen(fitToScreen),
+      m_timer1(this),
+      m_scene(*this, language),
+      m_adapter(m_scene, m_gameControls, [this] { emit programEnded(); }),
+      m_game(m_adapter, seed) {
+    installGameAccessibility();
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));
@@ -48,7 +55,6 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
     const SceneScale scale = chooseFirstScale();
-    installGameAccessibility();
     m_scene.build(scale);
     m_background = pictureAtScale(QStringLiteral("background"));
     for (const ControlRow& row : controlTable()) connectEvent(row);
@@ -57,10 +63,13 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent)
     // The information panel has no caption of its own: a screen reader calls it by its button's words.
     m_gameControls.frame1->setAccessibleName(control<HotSpot>(Id::i_inf_0)->accessibleName());
     m_gameControls.regText1->setValidator(new NameValidator(m_gameControls.regText1));
+    describeForScreenReader(this, m_gameControls);
+    m_narrator = new Narrator(this, m_gameControls, m_game);
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(Id::reg_command2));
     createTimer();
     createCommands();
-    new FocusMark(this);
+    m_focusMark = new FocusMark(this);
+    m_focusMark->setSceneFactor(scale.factor);
     m_game.Form_Load();
 }
 
@@ -90,6 +99,9 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::createCommands() {
+    QList<QKeyCombination> keys;
+    for (const CommandRow& row : commandTable()) keys.append(row.key);
+    new HeldKeyFilter(keys, this);
     for (const CommandRow& row : commandTable()) {
         auto* command = new Command(row, this, row.hotSpot ? control<HotSpot>(*row.hotSpot) : nullptr);
         connect(command, &Command::raised, this, &Form1::runCommand);
@@ -195,14 +207,16 @@ void Form1::paintEvent(QPaintEvent* event) {
     if (m_background.isNull()) return;
     // A tick repaints the strips its runners left, as tall as a runner. Qt's raster engine shares a
     // copy taller than 96 rows among its threads, which costs more than the copy itself at this size
-    // (a scaled runner is taller than that), and a drawing clipped to the whole region takes its
-    // slower clipped path: so each rectangle is copied by itself, in bands of 64 rows.
+    // (a scaled runner is taller than that), and under the clip of the whole region (several
+    // rectangles) the engine copies row by row through its slow clipped path: so each rectangle is
+    // copied by itself, in bands of 64 rows, each clipped to itself alone, a plain rectangle.
     const qreal ratio = m_background.devicePixelRatio();
     for (const QRect& rect : event->region()) {
         const QRect inPicture = rect.intersected(picture);
         for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
             const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
             const QRectF source(QPointF(band.topLeft() - m_scene.scale().origin) * ratio, QSizeF(band.size()) * ratio);
+            painter.setClipRect(band);
             painter.drawPixmap(QRectF(band), m_background, source);
         }
     }
@@ -213,10 +227,12 @@ void Form1::paintEvent(QPaintEvent* event) {
 
 void Form1::Run1_Click() {
     m_game.Run1_Click();
+    m_narrator->raceMayHaveChanged();
 }
 
 void Form1::Timer1_Timer() {
     m_game.Timer1_Timer();
+    m_narrator->raceMayHaveChanged();
 }
 
 void Form1::reg_i_MouseUp() {
@@ -224,7 +240,10 @@ void Form1::reg_i_MouseUp() {
 }
 
 void Form1::reg_command2_Click() {
-    m_game.reg_command2_Click(m_gameControls.regText1->text().toStdU16String());
+    const QString name = m_gameControls.regText1->text();
+    const auto refusal = m_game.registrationRefusal(name.toStdU16String());
+    m_game.reg_command2_Click(name.toStdU16String());
+    m_narrator->registrationDone(name, refusal);
 }
 
 void Form1::reg_command1_Click() {
@@ -237,14 +256,22 @@ void Form1::Stavka_MouseUp() {
 
 void Form1::st_combo1_Click() {
     m_game.st_combo1_Click(m_gameControls.stCombo1->currentIndex());
+    m_narrator->playerPicked();
 }
 
 void Form1::st_command1_Click() {
     int chosenHorse = 0;
     for (int k = 1; k <= game::kHorses; ++k)
         if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
-    m_game.st_command1_Click(m_gameControls.stText1->text().toStdU16String(), chosenHorse,
-                             m_gameControls.stCombo1->currentText().toStdU16String());
+    const std::u16string amount = m_gameControls.stText1->text().toStdU16String();
+    const std::u16string shownName = m_gameControls.stCombo1->currentText().toStdU16String();
+    // The rules refuse a stake for a name in the list's field that is not the chosen player's; the
+    // narrator words why.
+    const bool otherNameShown = !m_game.showsChosenPlayer(shownName);
+    const auto refusal = m_game.stakeRefusal(amount, chosenHorse);
+    m_game.st_command1_Click(amount, chosenHorse, shownName);
+    if (otherNameShown) m_narrator->otherNameShown();
+    else m_narrator->stakeDone(refusal, chosenHorse);
 }
 
 void Form1::st_Command2_Click() {

@@ -13,6 +13,7 @@
 
 #include "game/game.h"
 #include "game/window_ops.h"
+#include "desktop_factors.h"
 #include "game_controls.h"
 #include "scene.h"
 #include "scene/control_table.h"
@@ -20,6 +21,8 @@
 #include "window_adapter.h"
 
 class EnterKeyFilter;
+class FocusMark;
+class Narrator;
 enum class CommandId;
 
 class Form1 : public QWidget {
@@ -27,8 +30,10 @@ class Form1 : public QWidget {
 public:
     // Builds every control, then runs the game's load handler. A seed makes the races repeatable;
     // the pictures that carry words are shown in `language`, which the texts' translation should match.
+    // Built fitted to the screen, it is as if setFitToScreen(true) came at once, but its pictures
+    // are decoded only at the scale it shows, not first unscaled as well.
     explicit Form1(std::optional<uint64_t> seed = std::nullopt, Language language = Language::Russian,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, bool fitToScreen = false);
     ~Form1() override;
 
     // Covers the screen's available area and shows maximised; without a window manager maximising
@@ -42,6 +47,8 @@ public:
     bool fitsToScreen() const { return m_fitToScreen; }
     void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
     const SceneScale& sceneScale() const { return m_scene.scale(); }
+    // The desktop's scale factors below 1, which the scene takes over (see DesktopFactors).
+    void setDesktopFactors(const DesktopFactors& factors);
     // An embedded picture as the scene shows it: at its factor, on this screen, in the game's language.
     QPixmap pictureAtScale(const QString& name) const { return m_scene.pictureAtScale(name); }
 
@@ -101,6 +108,7 @@ private:
     T* control(scene::Id id) const { return m_scene.control<T>(id); }
 
     bool m_fitToScreen = false;
+    DesktopFactors m_desktopFactors;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
     QPixmap m_background;
     bool m_startUpQueued = false;
@@ -111,4 +119,6 @@ private:
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it
     game::Game m_game;
     EnterKeyFilter* m_enterKeys = nullptr;
+    FocusMark* m_focusMark = nullptr;
+    Narrator* m_narrator = nullptr;  // what a screen reader says of the game's steps
 };

@@ -6,12 +6,18 @@
 #include <QScreen>
 #include <QToolTip>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "focus_mark.h"
 #include "game_fonts.h"
 #include "name_list.h"
 
 // The scale the controls are created at: the screen's, before the window is shown on it.
 SceneScale Form1::chooseFirstScale() {
-    const SceneScale scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
+    const SceneScale scale =
+        sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen()));
     m_toolTipFont = QToolTip::font();
     setFont(gameFont(kDefaultFontPixels, false, scale.factor));
     if (scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, scale.factor));
@@ -23,6 +29,11 @@ void Form1::setFitToScreen(bool fit) {
     updateSceneScale();
 }
 
+void Form1::setDesktopFactors(const DesktopFactors& factors) {
+    m_desktopFactors = factors;
+    updateSceneScale();
+}
+
 // Maximising, a change of screen and F11 all come down to a new size or a new mode.
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -30,7 +41,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::updateSceneScale() {
-    setSceneScale(sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen));
+    setSceneScale(
+        sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen())));
 }
 
 // Nothing of the game is touched: only places, sizes, fonts and pictures follow the scale.
@@ -44,7 +56,16 @@ void Form1::setSceneScale(const SceneScale& scale) {
         setFont(gameFont(kDefaultFontPixels, false, scale.factor));
         QToolTip::setFont(scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, scale.factor));
     }
+    if (resized) m_background = QPixmap();  // the old one goes before the new one is decoded
     m_scene.setScale(scale);
-    if (resized) m_background = pictureAtScale(QStringLiteral("background"));
+    if (resized) {
+        m_background = pictureAtScale(QStringLiteral("background"));
+        m_focusMark->setSceneFactor(scale.factor);
+    }
     update();
+#ifdef __GLIBC__
+    // The pictures of the old factor are freed, but the C library keeps the heap they leave (tens
+    // of megabytes on a large screen) for itself unless told to give it back.
+    if (resized) malloc_trim(0);
+#endif
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -15,6 +16,8 @@
 // a file per language; Russian, the game's own language, is the plain file, and every language
 // without a file of its own gets it too. Null when the picture is not embedded.
 QPixmap loadPicture(const QString& name, qreal devicePixelRatio, Language language = Language::Russian);
+// The same, decoded but not yet a pixmap, for a picture that is scaled before it is shown.
+QImage loadPictureImage(const QString& name, qreal devicePixelRatio, Language language = Language::Russian);
 
 // The picture's size in logical pixels as the picture list gives it; invalid for a name not listed.
 QSize pictureSize(const QString& name);

@@ -160,18 +160,17 @@ void Scene::setScale(const SceneScale& scale) {
     }
     if (resized) scaleOptionMarks();
     // Each runner back where the rules last put it, with the cell it showed.
-    for (size_t h = 1; h <= game::kHorses; ++h) {
-        if (m_runnerCell[h] != game::kKeepCell)
-            control<Picture>(scene::runner(int(h)))
-                ->setPicture(control<Picture>(scene::runner(int(h), m_runnerCell[h]))->picture());
-        showRunner(h);
-    }
+    for (size_t h = 1; h <= game::kHorses; ++h) showRunner(h, m_runnerCell[h]);
 }
 
-// Unscaled, the option buttons have the platform's style itself.
+// The buttons, the name list and the option buttons, whose style has sizes of its own: at the
+// scene's factor, and at 96 dpi whatever the desktop's, unscaled too.
 void Scene::scaleOptionMarks() {
-    QStyle* style = m_scale.factor == 1 ? nullptr : new ScaledStyle(m_scale.factor, &m_host);
-    for (int k = 1; k <= game::kHorses; ++k) widget(scene::horseOption(k))->setStyle(style);
+    QStyle* style = new ScaledStyle(m_scale.factor, &m_host);
+    for (const ControlRow& row : scene::controlTable())
+        if (row.kind == ControlKind::CommandButton || row.kind == ControlKind::ComboBox ||
+            row.kind == ControlKind::OptionButton)
+            widget(row.id)->setStyle(style);
     delete m_optionStyle;
     m_optionStyle = style;
 }
@@ -179,14 +178,15 @@ void Scene::scaleOptionMarks() {
 void Scene::placeRunner(int horse, int leftTwips, int cell) {
     const auto h = static_cast<size_t>(horse);
     m_runnerLeftTwips.at(h) = leftTwips;
-    showRunner(h);
-    if (cell == game::kKeepCell) return;
-    m_runnerCell.at(h) = cell;
-    control<Picture>(scene::runner(horse))->setPicture(control<Picture>(scene::runner(horse, cell))->picture());
+    if (cell != game::kKeepCell) m_runnerCell.at(h) = cell;
+    showRunner(h, cell);
 }
 
-// Runner h's left edge where the rules last put it, at the scene's scale; its top stays.
-void Scene::showRunner(size_t horse) {
-    QWidget* runner = widget(scene::runner(int(horse)));
-    runner->move(m_scale.origin.x() + m_scale.pixels(m_runnerLeftTwips[horse]), runner->y());
+// Runner h's left edge where the rules last put it, at the scene's scale, its top where it is, and
+// the picture of the cell (kKeepCell: its own), in one change of its geometry.
+void Scene::showRunner(size_t horse, int cell) {
+    auto* runner = control<Picture>(scene::runner(int(horse)));
+    const QPoint topLeft(m_scale.origin.x() + m_scale.pixels(m_runnerLeftTwips[horse]), runner->y());
+    if (cell == game::kKeepCell) runner->move(topLeft);
+    else runner->setPicture(control<Picture>(scene::runner(int(horse), cell))->picture(), topLeft);
 }

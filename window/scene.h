@@ -65,13 +65,13 @@ private:
     void loadFirstPictures();
     void scalePictures();
     void scaleOptionMarks();
-    void showRunner(size_t horse);
+    void showRunner(size_t horse, int cell);
 
     QWidget& m_host;
     const Language m_language;
     SceneScale m_scale;
     std::array<QWidget*, scene::kControlCount> m_widgets{};
-    QStyle* m_optionStyle = nullptr;  // the option buttons' on a scaled scene; the host's child
+    QStyle* m_optionStyle = nullptr;  // the buttons', the list's and the option buttons'; the host's child
     // The pictures left for finishStartUp, by the control that shows them.
     std::vector<std::pair<Picture*, QString>> m_laterPictures;
     bool m_startUpFinished = false;

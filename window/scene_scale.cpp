@@ -9,7 +9,9 @@
 
 #include <algorithm>
 
+#include "caption_label.h"
 #include "game_fonts.h"
+#include "panel.h"
 #include "pictures.h"
 
 int SceneScale::pixels(int twips) const {
@@ -20,13 +22,13 @@ QRect SceneScale::sceneRect() const {
     return QRect(origin, QSize(pixels(scene::kScene.width), pixels(scene::kScene.height)));
 }
 
-SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
+SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen, double unscaled) {
     const double fits = std::min(double(available.width()) / kSceneSize.width(),
                                  double(available.height()) / kSceneSize.height());
     SceneScale scale;
     // A screen without an area (none yet, or one being removed) leaves the scene as it is laid out.
     if (!(fits > 0)) return scale;
-    scale.factor = fitToScreen ? fits : std::min(1.0, fits);
+    scale.factor = fitToScreen ? fits : std::min(unscaled, fits);
     if (scale.factor == 1 && !fitToScreen) return scale;
     const QSize scene = scale.sceneRect().size();
     // A window smaller than the scene (one not yet shown over the screen) shows its top left.
@@ -47,26 +49,43 @@ void placeControl(QWidget* control, const scene::ControlRow& row, const SceneSca
     control->setGeometry(place);
     if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor));
     if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor));
+    // The captions and the panels' borders are drawn in device pixels, the same on every device.
+    if (auto* label = qobject_cast<CaptionLabel*>(control)) {
+        const int pixels = row.font == TextFont::Rules    ? kRulesFontPixels
+                           : row.font == TextFont::Winner ? kWinnerFontPixels
+                                                          : kDefaultFontPixels;
+        label->setSceneFont(pixels, row.font == TextFont::Winner, scale.factor, row.place.width);
+    }
+    if (auto* panel = qobject_cast<Panel*>(control)) panel->setSceneFactor(scale.factor);
 }
 
 QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio, Language language) {
-    const QPixmap loaded = loadPicture(name, factor * devicePixelRatio, language);
-    if (factor == 1 || loaded.isNull()) return loaded;
-    const QSizeF natural = loaded.deviceIndependentSize();
+    QImage image = loadPictureImage(name, factor * devicePixelRatio, language);
+    if (factor == 1 || image.isNull()) return QPixmap::fromImage(std::move(image));
+    // A scene of a whole number of device pixels a pixel (0.5 at a ratio of 2) shows each pixel
+    // of the picture as that many device pixels, placed as they are at that device size.
+    const qreal devicePixels = factor * devicePixelRatio / image.devicePixelRatio();
+    if (devicePixels == qRound(devicePixels)) {
+        if (devicePixels != 1) image = image.scaled(image.size() * qRound(devicePixels));
+        image.setDevicePixelRatio(devicePixelRatio);
+        return QPixmap::fromImage(std::move(image));
+    }
+    const QSizeF natural = image.deviceIndependentSize();
     const QSize shown(qRound(natural.width() * factor), qRound(natural.height() * factor));
     // Whole device pixels a pixel, as the unscaled pictures have; a fractional ratio is drawn from
     // the next whole one, as they are.
     const int ratio = qCeil(devicePixelRatio);
     const QSize device = shown * ratio;
-    const QImage image = loaded.toImage();
     // A whole multiple is each pixel repeated, exactly; any other size is smoothed. Either keeps
     // a flat area (the track, the runners' ground) its exact colour up to its edges.
     const bool wholeMultiple = device.width() % image.width() == 0 &&
                                device.width() / image.width() * image.height() == device.height();
-    QPixmap scaled = QPixmap::fromImage(
-        image.scaled(device, Qt::IgnoreAspectRatio, wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation));
-    scaled.setDevicePixelRatio(ratio);
-    return scaled;
+    // The decoded picture is dropped as soon as it is scaled, and the scaled one becomes the pixmap
+    // without a copy: on a large screen each is tens of megabytes.
+    image = image.scaled(device, Qt::IgnoreAspectRatio,
+                         wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QFont scaledFont(const QFont& font, double factor) {

@@ -105,10 +105,12 @@ void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
     m_scene.placeRunner(horse, leftTwips, cell);
 }
 
+// Switched on while it runs, the timer keeps its phase: restarting its 200 ms would let starts
+// coming faster than that (a held key, an assistive tool pressing again and again) stop the race.
 void WindowAdapter::switchTimer(bool on) {
     QTimer* timer = m_controls.timer1;
-    if (on) timer->start();
-    else timer->stop();
+    if (!on) timer->stop();
+    else if (!timer->isActive()) timer->start();
 }
 
 void WindowAdapter::appendName(game::Control list, game::TextView name) {
@@ -117,8 +119,10 @@ void WindowAdapter::appendName(game::Control list, game::TextView name) {
 }
 
 void WindowAdapter::clearField(game::Control field) {
-    if (field == game::Control::st_combo1) m_controls.stCombo1->setEditText(QString());
-    else m_controls.stText1->clear();
+    if (field == game::Control::st_combo1) m_controls.stCombo1->clearChoice();
+    // setText, not clear(): clear() keeps the undo history, and Ctrl+Z would bring back what an
+    // earlier player typed.
+    else m_controls.stText1->setText(QString());
 }
 
 void WindowAdapter::focusField(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
