@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "control_name.h"
 #include "focus_mark.h"
 #include "game_controls.h"
 #include "hot_spot.h"
@@ -100,9 +101,9 @@ protected:
     }
 };
 
-void labelField(QWidget* window, const char* labelName, QWidget* field) {
-    auto* label = window->findChild<QLabel*>(QString::fromUtf8(labelName));
-    if (!label) qFatal("no label %s", labelName);
+void labelField(QWidget* window, scene::Id labelName, QWidget* field) {
+    auto* label = window->findChild<QLabel*>(controlName(labelName));
+    if (!label) qFatal("no label %s", scene::name(labelName).data());
     label->setBuddy(field);
     field->setAccessibleName(label->text());
 }
@@ -115,9 +116,9 @@ void tellPanel(Panel* panel) {
         if (control->focusPolicy() & Qt::TabFocus) control->setAccessibleDescription(where);
 }
 
-void nameGroup(QWidget* window, const char* panelName, const char* name) {
-    auto* panel = window->findChild<Panel*>(QString::fromUtf8(panelName));
-    if (!panel) qFatal("no panel %s", panelName);
+void nameGroup(QWidget* window, scene::Id panelName, const char* name) {
+    auto* panel = window->findChild<Panel*>(controlName(panelName));
+    if (!panel) qFatal("no panel %s", scene::name(panelName).data());
     panel->setAccessibleName(QCoreApplication::translate("Form1", name));
 }
 
@@ -132,11 +133,12 @@ void installGameAccessibility() {
 }
 
 void describeForScreenReader(QWidget* window, const GameControls& controls) {
-    labelField(window, "reg_label1", controls.regText1);
-    labelField(window, "st_label1", controls.stCombo1);
-    labelField(window, "st_label3", controls.stText1);
-    nameGroup(window, "cr_frame", QT_TRANSLATE_NOOP("Form1", "Кредиты"));
-    nameGroup(window, "st_f2", QT_TRANSLATE_NOOP("Form1", "Лошади"));
+    using scene::Id;
+    labelField(window, Id::reg_label1, controls.regText1);
+    labelField(window, Id::st_label1, controls.stCombo1);
+    labelField(window, Id::st_label3, controls.stText1);
+    nameGroup(window, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
+    nameGroup(window, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
     tellPanel(controls.regFrame);
     tellPanel(controls.stFrame);
     auto* focusFirst = new FocusFirst(window);
