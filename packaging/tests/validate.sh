@@ -20,7 +20,8 @@ metainfo)
     #   Wayland shows), and a new one would leave every desktop's remembered entry behind;
     # unknown-tag developer: AppStream 1.0's tag, which Debian 12's AppStream 0.16 does not know yet
     #   (its developer_name stands beside it for 0.16).
-    appstreamcli validate --pedantic --no-net "$file" >"$out" 2>&1 || status=$?
+    # Its verdict line starts with ✔ only under a UTF-8 locale (? otherwise), so the locale is fixed.
+    LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net "$file" >"$out" 2>&1 || status=$?
     grep -v -e '^$' -e '^✔ Validation was successful' -e '^P: [^ ]*: cid-contains-uppercase-letter ' \
         -e '^I: [^ ]*: unknown-tag developer$' "$out" >"$out.rest" || true
     mv "$out.rest" "$out" ;;
