@@ -101,8 +101,12 @@ def heard_name(role, text):
                for kind, r, name, _ in heard)
 
 
+# A panel is a QFrame: Qt 6.4's AT-SPI bridge gives it the role "frame", Qt 6.8's "panel".
+PANEL_ROLES = ("frame", "panel")
+
+
 def heard_showing(panel, shown):
-    return any(kind.startswith("object:state-changed:showing") and role == "frame" and name == panel and detail == shown
+    return any(kind.startswith("object:state-changed:showing") and role in PANEL_ROLES and name == panel and detail == shown
                for kind, role, name, detail in heard)
 
 
