@@ -49,7 +49,7 @@ test-sanitize:
 	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" --log-level=WARNING \
 	&& cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(sanitized_tests) \
 	&& echo "sanitizer build: $$(($$(date +%s) - start)) s"
-	@start=$$(date +%s); ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) -L sanitized \
+	@start=$$(date +%s); ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) -L '^(rules|sanitized)$$' \
 	    && echo "sanitizer tests: $$(($$(date +%s) - start)) s"
 
 bench: build
