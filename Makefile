@@ -4,9 +4,9 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
-# The tests mostly wait (on Xvfb, Weston, a screen reader, the 200 ms clock), so ctest runs more
-# of them at once than there are cores.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 3 )))
+# The tests mostly wait (on Xvfb, Weston, a screen reader, the 200 ms clock), so ctest runs four
+# more of them at once than there are cores.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 4 )))
 # Ninja for a new build folder (a folder made with another generator keeps it): one line a step.
 export CMAKE_GENERATOR ?= Ninja
 
