@@ -2,13 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // background under the hot spots, and no seam between the track and the runners at any ratio.
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTest>
-#include <QVersionNumber>
-
-#include <algorithm>
-#include <cstdlib>
 
 #include "form_driver.h"
 #include "game_fonts.h"
@@ -71,27 +66,11 @@ void DensityTest::doubleSizePicturesAtTwice() {
     }
     const QIcon icon = form.windowIcon();
     QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
-    const QImage shown = icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage drawn = QImage(QStringLiteral(":/pictures/icon_32@2x.png")).convertToFormat(QImage::Format_ARGB32);
-    // Qt 6.4 gives the icon drawn for 32 pixels at twice the density. Qt 6.8 on a dense screen
-    // scales a larger drawing down instead: there it must be the same icon, as a smooth scaling
-    // leaves it (a few edge pixels far off, a small mean difference).
-    if (QLibraryInfo::version() < QVersionNumber(6, 5)) {
-        QCOMPARE(shown, drawn);
-    } else {
-        int far = 0;
-        long long total = 0;
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = shown.pixel(x, y), b = drawn.pixel(x, y);
-                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-                total += d;
-                far += d > 48;
-            }
-        QVERIFY2(far <= 64 * 64 / 50, qPrintable(QStringLiteral("%1 pixels far from the drawn icon").arg(far)));
-        QVERIFY2(total <= 4 * 64 * 64, qPrintable(QStringLiteral("mean difference %1").arg(total / 4096.0)));
-    }
+    QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/pictures/icon_32@2x.png")).convertToFormat(QImage::Format_ARGB32));
+    // A 1x request on the dense screen (a panel at its own ratio) still gets the 1x drawing.
+    QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/pictures/icon_32.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Every toolbar hot spot lies on the button the background paints there, at any density.
