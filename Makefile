@@ -52,10 +52,12 @@ test-sanitize:
 	@start=$$(date +%s); ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) -L '^(rules|sanitized)$$' \
 	    && echo "sanitizer tests: $$(($$(date +%s) - start)) s"
 
+# Every figure, then the four ratios the game is judged by (callgrind's instruction counts) together.
 bench: build
-	$(BUILD)/bench/race_bench
-	QT_QPA_PLATFORM=offscreen $(BUILD)/window/bench/window_tick_bench
-	$(BUILD)/bench/startup_bench
+	$(BUILD)/bench/startup_bench | tee $(BUILD)/bench.log
+	QT_QPA_PLATFORM=offscreen $(BUILD)/window/bench/window_tick_bench | tee -a $(BUILD)/bench.log
+	$(BUILD)/bench/race_bench | tee -a $(BUILD)/bench.log
+	@echo; grep -E '^(start-up|tick|race) instructions' $(BUILD)/bench.log
 
 # Redraws the pictures in assets/ (they are committed; the normal build does not redraw them).
 pictures: configure

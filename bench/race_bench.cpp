@@ -2,14 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "game/game.h"
 #include "game/random.h"
+#include "instruction_count.h"
 #include "null_window.h"
 
 using namespace game;
@@ -94,14 +99,56 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (m_ratio > 0) std::printf("whole race / its draws (medians, side by side): %.2f (goal: at most 1.5)\n", m_ratio);
+        if (m_ratio > 0) std::printf("wall time, whole race / its draws (medians, side by side): %.2f\n", m_ratio);
     }
 
 private:
     double m_ratio = 0;
 };
 
+namespace {
+
+constexpr int kCountedRaces = 50;
+
+// Run under callgrind, which counts only what lies between the two requests: either whole races
+// with four players, or the draws of as many races and nothing else.
+int countChild(const char* what) {
+    NullWindow window;
+    Game game(window, 1);
+    game.Form_Load();
+    for (const char16_t* name : {u"Анна", u"Борис", u"Вера", u"Глеб"}) game.reg_command2_Click(name);
+    Random random(2);
+    PaceTable pace{};
+    const bool races = std::strcmp(what, "races") == 0;
+    const auto run = [&](int times) {
+        for (int r = 0; r < times; ++r) {
+            if (races) {
+                game.Run1_Click();
+                while (game.state().raceRunning()) game.Timer1_Timer();
+            } else {
+                drawPaces(random, pace);
+                benchmark::DoNotOptimize(pace);
+            }
+        }
+    };
+    run(1);  // a warm-up, not counted
+    CALLGRIND_TOGGLE_COLLECT;
+    run(kCountedRaces);
+    CALLGRIND_TOGGLE_COLLECT;
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--count") == 0) return countChild(argv[2]);
+    // The instructions first: they are the figure the race is judged by, and they repeat.
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    const long long races = countInstructions(self + " --count races", false);
+    const long long draws = countInstructions(self + " --count draws", false);
+    std::printf("%d whole races: %lld instructions; their draws alone: %lld\n", kCountedRaces, races, draws);
+    printRatio("race instructions, whole race / its draws", races, draws, "at most 1.3");
+
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -13,10 +14,22 @@
 
 namespace game {
 
-// Twips a runner covers on one tick at the given pace (1..9).
-int16_t stepTwips(int16_t pace);
+// 400 twips divided by the pace and rounded half to even: 400, 200, 133, 100, 80, 67, 57, 50, 44.
+// None of these quotients ends in a half, so adding the rounded step to the whole position gives
+// exactly the rounded single-precision sum; the table spares the tick a division per horse.
+inline constexpr std::array<int16_t, 10> kStepTwipsByPace = {0, 400, 200, 133, 100, 80, 67, 57, 50, 44};
+
+// Twips a runner covers on one tick at the given pace (1..9). Inline, as the tick takes four.
+inline int16_t stepTwips(int16_t pace) {
+    return kStepTwipsByPace.at(static_cast<size_t>(pace));
+}
 // Draws paces 1..9 for every step of every horse (the start then fixes step 200).
 void drawPaces(Random& random, PaceTable& pace);
+
+// Why the rules refuse a registration; a screen reader tells the player.
+enum class RegistrationRefusal { EmptyName, NameTaken, NoFreeSlot };
+// Why the rules refuse a stake.
+enum class StakeRefusal { NoPlayerChosen, OutOfRange, AboveCredit, NotPositive };
 
 class Game {
 public:
@@ -46,6 +59,10 @@ public:
     void st_command1_Click(TextView amountText, int chosenHorse);
     void st_Command2_Click();
 
+    // What the handlers above would refuse for these entries, and why; nothing when they accept.
+    std::optional<RegistrationRefusal> registrationRefusal(TextView typedName) const;
+    std::optional<StakeRefusal> stakeRefusal(TextView amountText, int chosenHorse) const;
+
     // Window commands.
     void i_inf_Click();
     void Frame1_Click();
@@ -56,7 +73,7 @@ private:
     void Run();
     void gameend();
     void calc();
-    bool stakeAccepted(const Player& p, std::optional<int16_t> amount, int horse) const;
+    std::optional<StakeRefusal> stakeRefusal(const Player& p, std::optional<int16_t> amount, int horse) const;
     void showCreditsLine(int player);
 
     WindowOps& m_window;

@@ -1,17 +1,30 @@
 // race.cpp: the start, the race table and the 200 ms tick that moves and animates the four runners.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include "game.h"
 #include "int16.h"
 
 namespace game {
 
-// 400 twips divided by the pace and rounded half to even: 400, 200, 133, 100, 80, 67, 57, 50, 44.
-// None of these quotients ends in a half, so adding the rounded step to the whole position gives
-// exactly the rounded single-precision sum; the table spares the tick a division per horse.
-constexpr std::array<int16_t, 10> kStepTwipsByPace = {0, 400, 200, 133, 100, 80, 67, 57, 50, 44};
+namespace {
 
-int16_t stepTwips(int16_t pace) { return kStepTwipsByPace.at(static_cast<size_t>(pace)); }
+// The step table by the pace's low four bits, for the tick: the race table holds only the paces
+// drawn (1..9) and 7, so no range check is needed on every step, and a pace outside 1..9 (only a
+// test can put one there) steps nowhere instead of reading outside the table.
+constexpr auto kStepTwipsByLowBits = [] {
+    std::array<int16_t, 16> steps{};
+    for (size_t pace = 0; pace < kStepTwipsByPace.size(); ++pace) steps[pace] = kStepTwipsByPace[pace];
+    return steps;
+}();
+
+// A sum of a position and a step is never below the position, so one beyond 16 bits is beyond the
+// finish mark too, where the tick checks it.
+static_assert(*std::min_element(kStepTwipsByPace.begin(), kStepTwipsByPace.end()) >= 0);
+static_assert(kFinishMark <= kInt16Max);
+
+}  // namespace
 
 void Game::Run1_Click() {
     if (m_ended) return;
@@ -39,21 +52,29 @@ void Game::Timer1_Timer() {
     if (m_ended || !m_state.raceRunning()) return;
     GameState& s = m_state;
     s.cur = add16(s.cur, 1);
-    // Held in locals: the window call may not be assumed to leave the state alone, so the compiler
-    // would otherwise read the cell and the position back after every runner.
-    const int16_t cell = s.cur;
-    for (int h = 1; h <= kHorses; ++h) {
-        if (s.stepno[h] < kSteps) s.stepno[h] = add16(s.stepno[h], 1);
-        const int16_t pos = add16(s.pos[h], stepTwips(s.pace[h][s.stepno[h]]));
-        s.pos[h] = pos;
-        m_window.placeRunner(h, pos, cell);
+    // The lowest-numbered horse to reach the mark wins; those after it do not move on this tick.
+    // The window is told once, after the moves: nothing in between reads the state back.
+    size_t moved = 0;
+    bool won = false;
+#pragma GCC unroll 4
+    for (size_t h = 1; h <= kHorses; ++h) {
+        moved = h;
+        if (s.stepno[h] < kSteps) ++s.stepno[h];
+        const int16_t pace = s.pace[h][static_cast<size_t>(s.stepno[h])];
+        const int pos = s.pos[h] + kStepTwipsByLowBits[static_cast<size_t>(pace) & 15];
         if (pos >= kFinishMark) {
-            // The lowest-numbered horse to reach the mark wins; those after it do not move on this tick.
-            s.winner = static_cast<int16_t>(h);
-            gameend();
-            m_window.switchTimer(false);
-            return;
+            s.pos[h] = checked16(pos);
+            won = true;
+            break;
         }
+        s.pos[h] = static_cast<int16_t>(pos);
+    }
+    m_window.placeRunners(s.pos, static_cast<int>(moved), s.cur);
+    if (won) {
+        s.winner = static_cast<int16_t>(moved);
+        gameend();
+        m_window.switchTimer(false);
+        return;
     }
     if (s.cur == kCells) s.cur = 0;
 }

@@ -14,11 +14,8 @@ void Game::reg_i_MouseUp() {
 
 void Game::reg_command2_Click(TextView typedName) {
     if (m_ended) return;
+    if (registrationRefusal(typedName)) return;
     GameState& s = m_state;
-    // A free slot's name is empty, so this also refuses an empty name while a slot is free.
-    for (int slot = 1; slot <= kMaxPlayers; ++slot)
-        if (s.players[slot].name == typedName) return;
-    if (s.nplayers == kMaxPlayers) return;  // four slots are all the game has
     s.nplayers = add16(s.nplayers, 1);
     const int n = s.nplayers;
     s.players[n].name = Text(typedName);
@@ -28,6 +25,15 @@ void Game::reg_command2_Click(TextView typedName) {
     m_window.setCaption(Control::Label2, n - 1, s.players[n].name);
     m_window.setCaption(Control::Label3, n - 1, decimalText(s.players[n].credit));
     m_window.showPanel(Control::reg_frame, false);
+}
+
+std::optional<RegistrationRefusal> Game::registrationRefusal(TextView typedName) const {
+    // A free slot's name is empty, so this also refuses an empty name while a slot is free.
+    for (int slot = 1; slot <= kMaxPlayers; ++slot)
+        if (m_state.players[slot].name == typedName)
+            return typedName.empty() ? RegistrationRefusal::EmptyName : RegistrationRefusal::NameTaken;
+    if (m_state.nplayers == kMaxPlayers) return RegistrationRefusal::NoFreeSlot;  // four slots are all the game has
+    return std::nullopt;
 }
 
 void Game::reg_command1_Click() {

@@ -20,7 +20,7 @@ void Game::gameend() {
             m_window.setCaption(Control::Label2, n - 1, s.players[n].name);
         }
     }
-    for (auto& steps : s.pace) steps.fill(0);
+    s.pace = {};
     for (auto& p : s.players) p.stake.fill(0);
     s.cur = 0;
 }

@@ -23,15 +23,23 @@ void Game::st_combo1_Click(int listIndex) {
 }
 
 // A refused stake records and charges nothing and leaves the panel open with its entries as typed.
-bool Game::stakeAccepted(const Player& p, std::optional<int16_t> amount, int horse) const {
-    if (!amount) return false;            // beyond 16 bits
-    if (p.credit < *amount) return false;  // more than the player has
-    if (horse == 0) return true;           // nothing is staked: Ok just closes the panel
-    if (*amount <= 0) return false;        // a recorded stake must put money at risk
+std::optional<StakeRefusal> Game::stakeRefusal(const Player& p, std::optional<int16_t> amount, int horse) const {
+    if (!amount) return StakeRefusal::OutOfRange;             // beyond 16 bits
+    if (p.credit < *amount) return StakeRefusal::AboveCredit;  // more than the player has
+    if (horse == 0) return std::nullopt;                       // nothing is staked: Ok just closes the panel
+    if (*amount <= 0) return StakeRefusal::NotPositive;        // a recorded stake must put money at risk
     // The win must still fit: credit left plus three times the whole stake on this horse.
     const long long winCredit = static_cast<long long>(p.credit) - *amount +
                                 static_cast<long long>(kPayoutFactor) * (p.stake[horse] + *amount);
-    return fitsInt16(winCredit);
+    if (!fitsInt16(winCredit)) return StakeRefusal::OutOfRange;
+    return std::nullopt;
+}
+
+std::optional<StakeRefusal> Game::stakeRefusal(TextView amountText, int chosenHorse) const {
+    const GameState& s = m_state;
+    // Between races cur names the chosen player; during a race it is the animation counter.
+    if (s.raceRunning() || s.cur < 1 || s.cur > s.nplayers) return StakeRefusal::NoPlayerChosen;
+    return stakeRefusal(s.players[s.cur], roundHalfEven16(numberAtStart(amountText)), chosenHorse);
 }
 
 void Game::st_command1_Click(TextView amountText, int chosenHorse) {
@@ -42,7 +50,7 @@ void Game::st_command1_Click(TextView amountText, int chosenHorse) {
     // Between races cur names the chosen player; during a race it is the animation counter.
     if (s.raceRunning() || s.cur < 1 || s.cur > s.nplayers) return;
     Player& p = s.players[s.cur];
-    if (!stakeAccepted(p, amount, chosenHorse)) return;
+    if (stakeRefusal(p, amount, chosenHorse)) return;
     if (chosenHorse != 0) {
         const int h = chosenHorse;
         p.stake[h] = add16(p.stake[h], s.amount);  // a second stake on a horse adds to the first

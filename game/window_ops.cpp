@@ -1,9 +1,13 @@
-// window_ops.cpp: control names for traces and for the window's object names.
+// window_ops.cpp: control names for traces and for the window's object names; a tick's runners in turn.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_ops.h"
 
 namespace game {
+
+void WindowOps::placeRunners(const std::array<int16_t, kHorses + 1>& leftTwips, int count, int cell) {
+    for (int h = 1; h <= count; ++h) placeRunner(h, leftTwips[static_cast<size_t>(h)], cell);
+}
 
 std::string_view controlName(Control c) {
     switch (c) {

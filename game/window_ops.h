@@ -3,8 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
+#include "state.h"
 #include "text.h"
 
 namespace game {
@@ -45,6 +48,9 @@ public:
     // horseN(0): the left edge to the given twips (top unchanged) and, for a cell 1..5, the picture of
     // horseN(cell) at its natural size; kKeepCell keeps the picture it has.
     virtual void placeRunner(int horse, int leftTwips, int cell) = 0;
+    // A tick's runners at once: horses 1..count (fewer than four when the last of them has won),
+    // horse h to leftTwips[h], each showing `cell`. By default each is placed in turn.
+    virtual void placeRunners(const std::array<int16_t, kHorses + 1>& leftTwips, int count, int cell);
     virtual void switchTimer(bool on) = 0;                                // Timer1
     virtual void appendName(Control list, TextView name) = 0;            // st_combo1, at the end
     virtual void clearField(Control field) = 0;                           // st_text1, st_combo1's text field

@@ -14,6 +14,7 @@ public:
     void enableHotSpot(game::Control, bool) override {}
     void showPanel(game::Control, bool) override {}
     void placeRunner(int, int, int) override {}
+    void placeRunners(const std::array<int16_t, game::kHorses + 1>&, int, int) override {}
     void switchTimer(bool on) override { timerOn = on; }
     void appendName(game::Control, game::TextView) override {}
     void clearField(game::Control) override {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "game/int16.h"
 
 using namespace game;
 
@@ -64,6 +65,27 @@ TEST_F(RaceTest, ExactlyTheMarkEndsTheRaceOneShortDoesNot) {
         game.Timer1_Timer();
         EXPECT_EQ(!s.raceRunning(), c.ends);
         EXPECT_EQ(s.winner, c.ends ? 2 : 0);
+    }
+}
+
+// A runner far beyond the mark (only a test puts one there) steps past 16 bits as an error, not a wrap.
+TEST_F(RaceTest, AStepBeyondSixteenBitsIsAnOverflow) {
+    struct Case { int16_t before; bool overflows; };
+    for (Case c : {Case{kInt16Max - 400, false}, Case{kInt16Max - 399, true}}) {
+        SCOPED_TRACE(c.before);
+        Recorder w;
+        Game game(w, 1);
+        game.Form_Load();
+        game.Run1_Click();
+        GameState& s = game.stateForTesting();
+        s.pace[2].fill(1);
+        s.pos[2] = c.before;
+        if (c.overflows) {
+            EXPECT_THROW(game.Timer1_Timer(), Int16Overflow);
+        } else {
+            game.Timer1_Timer();
+            EXPECT_EQ(s.winner, 2);
+        }
     }
 }
 

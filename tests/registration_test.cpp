@@ -8,24 +8,29 @@ using namespace game;
 using RegistrationTest = GameTest;
 
 TEST_F(RegistrationTest, AcceptsNewNamesExactlyAsTypedAndRefusesTheRest) {
-    struct Case { const char* name; bool accepted; };
+    using enum RegistrationRefusal;
+    struct Case { const char* name; std::optional<RegistrationRefusal> refusal; };
     const Case sequence[] = {
-        {"", false},          // an empty name equals a free slot
-        {"Игрок", true},
-        {"игрок", true},      // case counts
-        {"Игрок", false},     // already registered
-        {"Игрок ", true},     // a trailing blank makes another name
-        {" ", true},          // one blank is a name too
-        {"Пятый", false},     // a fifth player: the game has four slots
+        {"", EmptyName},  // an empty name equals a free slot
+        {"Игрок", {}},
+        {"игрок", {}},          // case counts
+        {"Игрок", NameTaken},   // already registered
+        {"Игрок ", {}},         // a trailing blank makes another name
+        {" ", {}},              // one blank is a name too
+        {"Пятый", NoFreeSlot},  // a fifth player: the game has four slots
+        {"", NoFreeSlot},       // no slot is free, so none has the empty name
+        {"игрок", NameTaken},   // the name is said first
     };
     int expected = 0;
     for (const auto& c : sequence) {
         SCOPED_TRACE(std::string("\"") + c.name + "\"");
         window.clear();
+        EXPECT_EQ(g.registrationRefusal(t(c.name)), c.refusal);  // asked before, as the window does
         g.reg_command2_Click(t(c.name));
-        if (c.accepted) ++expected;
+        const bool accepted = !c.refusal;
+        if (accepted) ++expected;
         ASSERT_EQ(st().nplayers, expected);
-        if (!c.accepted) {
+        if (!accepted) {
             EXPECT_TRUE(window.lines.empty());  // not reported: the panel stays open as it was
             continue;
         }

@@ -68,6 +68,7 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
             ASSERT_EQ(w.lines.back(), "hide st_frame");
         }
         w.clear();
+        EXPECT_EQ(game.stakeRefusal(fromUtf8(c.bet.amount), c.bet.horse).has_value(), !c.accepted);
         game.st_command1_Click(fromUtf8(c.bet.amount), c.bet.horse);
         const Player& p = game.state().players[1];
         EXPECT_EQ(p.credit, c.creditAfter);
@@ -84,6 +85,38 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
                                }));
         }
     }
+}
+
+// The reason a refused stake is told to the player.
+TEST_F(StakesTest, ARefusalSaysWhy) {
+    using enum StakeRefusal;
+    struct Case { const char* amount; int horse; StakeRefusal refusal; };
+    const Case cases[] = {
+        {"2001", 1, AboveCredit},
+        {"2001", 0, AboveCredit},  // with no horse too
+        {"0", 2, NotPositive},
+        {"-100", 2, NotPositive},
+        {"сто", 2, NotPositive},   // no number at the start reads as 0
+        {"40000", 1, OutOfRange},
+        {"-40000", 0, OutOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        OnePlayerChosen one;
+        EXPECT_EQ(one.game.stakeRefusal(fromUtf8(c.amount), c.horse), c.refusal);
+    }
+    // A win beyond 16 bits is out of range as well.
+    OnePlayerChosen rich;
+    rich.game.stateForTesting().players[1].credit = 20000;
+    EXPECT_EQ(rich.game.stakeRefusal(u"6384", 1), OutOfRange);
+    EXPECT_EQ(rich.game.stakeRefusal(u"6383", 1), std::nullopt);
+    // Nobody chosen yet, or a race running: there is no chosen player to stake for.
+    registerPlayers({"Аня"});
+    EXPECT_EQ(g.stakeRefusal(u"100", 1), NoPlayerChosen);
+    g.st_combo1_Click(0);
+    EXPECT_EQ(g.stakeRefusal(u"100", 1), std::nullopt);
+    g.Run1_Click();
+    EXPECT_EQ(g.stakeRefusal(u"100", 1), NoPlayerChosen);
 }
 
 // With no horse chosen nothing is staked, so Ok only asks that the amount be a 16-bit number within

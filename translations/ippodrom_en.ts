@@ -142,5 +142,104 @@ How to play:
         <source>растягивает игру на весь экран и возвращает её размер</source>
         <translation>fits the game to the screen, and back to its own size</translation>
     </message>
+    <message>
+        <source>панель «%1»</source>
+        <translation>panel “%1”</translation>
+    </message>
+    <message>
+        <source>Кредиты</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Лошади</source>
+        <translation>Horses</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>Регистрация не принята: введите имя.</source>
+        <translation>Registration refused: type a name.</translation>
+    </message>
+    <message>
+        <source>Регистрация не принята: игрок %1 уже есть.</source>
+        <translation>Registration refused: %1 is already playing.</translation>
+    </message>
+    <message>
+        <source>Регистрация не принята: играют уже четыре игрока.</source>
+        <translation>Registration refused: four players are playing already.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выберите имя.</source>
+        <translation>Stake refused: choose a name.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: такая сумма вне допустимых пределов.</source>
+        <translation>Stake refused: that amount is out of range.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ставка не принята: сумма больше кредита, %n долларов.</source>
+        <translation>
+            <numerusform>Stake refused: the amount is above the credit of %n dollar.</numerusform>
+            <numerusform>Stake refused: the amount is above the credit of %n dollars.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не принята: сумма должна быть больше нуля.</source>
+        <translation>Stake refused: the amount must be above zero.</translation>
+    </message>
+    <message>
+        <source>Панель «%1» открыта.</source>
+        <translation>Panel “%1” open.</translation>
+    </message>
+    <message>
+        <source>Панель «%1» закрыта.</source>
+        <translation>Panel “%1” closed.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Клавиши: %1.</source>
+        <translation>Keys: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Зарегистрирован игрок %1, кредит %n долларов.</source>
+        <translation>
+            <numerusform>Player %1 registered, credit %n dollar.</numerusform>
+            <numerusform>Player %1 registered, credit %n dollars.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не сделана: лошадь не выбрана.</source>
+        <translation>No stake made: no horse chosen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ставка принята: %1, лошадь %2, %3 долларов. Остался кредит %n долларов.</source>
+        <translation>
+            <numerusform>Stake booked: %1, horse %2, $%3. Credit left: %n dollar.</numerusform>
+            <numerusform>Stake booked: %1, horse %2, $%3. Credit left: %n dollars.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка.</source>
+        <translation>Stake refused: the name field does not show the chosen player's name. Choose a name from the list.</translation>
+    </message>
+    <message>
+        <source>Забег начался.</source>
+        <translation>The race has started.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n долларов</source>
+        <translation>
+            <numerusform>%1: %n dollar</numerusform>
+            <numerusform>%1: %n dollars</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

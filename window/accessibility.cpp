@@ -1,12 +1,23 @@
-// accessibility.cpp: the accessible face of a hot spot: a push button that can be pressed.
+// accessibility.cpp: the accessible faces of the game's controls: hot spots as push buttons,
+// panels as groups, announcements as notifications, text boxes read whole, the decorations left out.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 
+#include "focus_mark.h"
+#include "game_controls.h"
 #include "hot_spot.h"
+#include "line_edit_accessible.h"
+#include "name_list.h"
+#include "panel.h"
+#include "picture.h"
 
 namespace {
 
@@ -29,10 +40,85 @@ private:
     HotSpot* hotSpot() const { return static_cast<HotSpot*>(widget()); }
 };
 
+// The pictures only decorate (the runners' places are the race's, which is announced), and the
+// focus frame only shows the focus a screen reader follows anyway: neither is a child in the tree.
+bool isDecoration(const QWidget* widget) {
+    return qobject_cast<const Picture*>(widget) || qobject_cast<const FocusMark*>(widget);
+}
+
+// The window and the panels: their children without the decorations. A panel is a group: a QFrame
+// would read as a frame, the role of a window, and a screen reader then drops the focus inside it.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> list = children();
+        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> children() const {
+        QList<QWidget*> list;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !isDecoration(child)) list.append(child);
+        }
+        return list;
+    }
+};
+
 QAccessibleInterface* gameAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("HotSpot") && object && object->isWidgetType())
-        return new HotSpotAccessible(static_cast<HotSpot*>(object));
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("HotSpot")) return new HotSpotAccessible(static_cast<HotSpot*>(widget));
+    if (className == QLatin1String("Panel")) return new ContainerAccessible(widget, QAccessible::Grouping);
+    if (className == QLatin1String("Form1")) return new ContainerAccessible(widget, QAccessible::Window);
+    if (className == QLatin1String("Announcement")) return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QLineEdit")) return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     return nullptr;
+}
+
+// Qt tells a screen reader that a line edit's caret moved before it tells it the edit took the focus.
+// Orca then moves to the edit silently on the caret event and has nothing to say for an empty one
+// on the focus event that follows. Saying the focus first, as the edit receives it, restores the order.
+class FocusFirst : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            QAccessibleEvent focus(watched, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        return false;
+    }
+};
+
+void labelField(QWidget* window, const char* labelName, QWidget* field) {
+    auto* label = window->findChild<QLabel*>(QString::fromUtf8(labelName));
+    if (!label) qFatal("no label %s", labelName);
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+}
+
+// "Where am I" names the focused control and its label, not the panels round it: each control of
+// a panel says its panel in its description.
+void tellPanel(Panel* panel) {
+    const QString where = QCoreApplication::translate("Form1", "панель «%1»").arg(panel->accessibleName());
+    for (QWidget* control : panel->findChildren<QWidget*>())
+        if (control->focusPolicy() & Qt::TabFocus) control->setAccessibleDescription(where);
+}
+
+void nameGroup(QWidget* window, const char* panelName, const char* name) {
+    auto* panel = window->findChild<Panel*>(QString::fromUtf8(panelName));
+    if (!panel) qFatal("no panel %s", panelName);
+    panel->setAccessibleName(QCoreApplication::translate("Form1", name));
 }
 
 }  // namespace
@@ -43,4 +129,16 @@ void installGameAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void describeForScreenReader(QWidget* window, const GameControls& controls) {
+    labelField(window, "reg_label1", controls.regText1);
+    labelField(window, "st_label1", controls.stCombo1);
+    labelField(window, "st_label3", controls.stText1);
+    nameGroup(window, "cr_frame", QT_TRANSLATE_NOOP("Form1", "Кредиты"));
+    nameGroup(window, "st_f2", QT_TRANSLATE_NOOP("Form1", "Лошади"));
+    tellPanel(controls.regFrame);
+    tellPanel(controls.stFrame);
+    auto* focusFirst = new FocusFirst(window);
+    for (QLineEdit* field : {controls.regText1, controls.stText1}) field->installEventFilter(focusFirst);
 }

@@ -12,16 +12,36 @@ CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWi
     setWordWrap(true);
     // QLabel centres its text vertically by default; the game's labels start at the top.
     setAlignment(horizontal | Qt::AlignTop);
+}
+
+// Measuring loads the font, so a label is measured only once it is shown or painted with a text:
+// the labels of the hidden panels, and the empty ones on the first frame, cost it nothing.
+void CaptionLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    if (isVisible()) fitWholeLines();
+}
+
+void CaptionLabel::showEvent(QShowEvent* event) {
     fitWholeLines();
+    QLabel::showEvent(event);
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    fitWholeLines();
+    QLabel::paintEvent(event);
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {
-    fitWholeLines();
+    m_linesFitted = false;
+    if (isVisible()) fitWholeLines();
     QLabel::resizeEvent(event);
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) fitWholeLines();
+    if (event->type() == QEvent::FontChange) {
+        m_linesFitted = false;
+        if (isVisible()) fitWholeLines();
+    }
     QLabel::changeEvent(event);
 }
 
@@ -38,6 +58,9 @@ int linesHeight(const QFontMetrics& metrics, int lines) {
 }  // namespace
 
 void CaptionLabel::fitWholeLines() {
+    // The margin depends on the height and the font alone; without a text there is nothing to fit.
+    if (m_linesFitted || text().isEmpty()) return;
+    m_linesFitted = true;
     const QFontMetrics metrics = fontMetrics();
     // A label lower than one line still shows that line's top part, as a one-line label would.
     int wholeLines = 1;

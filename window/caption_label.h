@@ -10,7 +10,12 @@ class CaptionLabel : public QLabel {
 public:
     CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent);
 
+    // QLabel's, and the label's lines fitted at once when it is shown (painting fits them too).
+    void setText(const QString& text);
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -18,4 +23,5 @@ private:
     // The lines below the label's lower edge are not shown, not even in part: the bottom margin
     // leaves room for whole lines only, and QLabel clips its text to what is left.
     void fitWholeLines();
+    bool m_linesFitted = false;  // the margin is that of the present size and font
 };

@@ -27,6 +27,7 @@
 #include "hot_spot.h"
 #include "name_box.h"
 #include "name_list.h"
+#include "narrator.h"
 #include "option_button.h"
 #include "panel.h"
 #include "picture.h"
@@ -47,8 +48,13 @@ void setColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
 
 }  // namespace
 
-Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_timer1(this), m_adapter(*this, m_gameControls), m_game(m_adapter, seed) {
+Form1::Form1(std::optional<uint64_t> seed, QWidget* parent, bool fitToScreen)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_fitToScreen(fitToScreen),
+      m_timer1(this),
+      m_adapter(*this, m_gameControls),
+      m_game(m_adapter, seed) {
+    installGameAccessibility();
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
     // minimised window without one often cannot be brought back, and the game with it.
     setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));
@@ -58,7 +64,6 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     chooseFirstScale();
     m_background = pictureAtScale(QStringLiteral("background"));
 
-    installGameAccessibility();
     for (const ControlRow& row : controlTable()) createControl(row);
     m_adapter.loadFirstPictures();
     stackControls();
@@ -69,6 +74,8 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent)
     // The information panel has no caption of its own: a screen reader calls it by its button's words.
     m_gameControls.frame1->setAccessibleName(control<HotSpot>(QStringLiteral("i_inf(0)"))->accessibleName());
     m_gameControls.regText1->setValidator(new NameValidator(m_gameControls.regText1));
+    describeForScreenReader(this, m_gameControls);
+    m_narrator = new Narrator(this, m_gameControls, m_game);
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
     createTimer();
     createCommands();
@@ -278,14 +285,16 @@ void Form1::paintEvent(QPaintEvent* event) {
     if (m_background.isNull()) return;
     // A tick repaints the strips its runners left, as tall as a runner. Qt's raster engine shares a
     // copy taller than 96 rows among its threads, which costs more than the copy itself at this size
-    // (a scaled runner is taller than that), and a drawing clipped to the whole region takes its
-    // slower clipped path: so each rectangle is copied by itself, in bands of 64 rows.
+    // (a scaled runner is taller than that), and under the clip of the whole region (several
+    // rectangles) the engine copies row by row through its slow clipped path: so each rectangle is
+    // copied by itself, in bands of 64 rows, each clipped to itself alone, a plain rectangle.
     const qreal ratio = m_background.devicePixelRatio();
     for (const QRect& rect : event->region()) {
         const QRect inPicture = rect.intersected(picture);
         for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
             const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
             const QRectF source(QPointF(band.topLeft() - m_scale.origin) * ratio, QSizeF(band.size()) * ratio);
+            painter.setClipRect(band);
             painter.drawPixmap(QRectF(band), m_background, source);
         }
     }
@@ -296,10 +305,12 @@ void Form1::paintEvent(QPaintEvent* event) {
 
 void Form1::Run1_Click() {
     m_game.Run1_Click();
+    m_narrator->raceMayHaveChanged();
 }
 
 void Form1::Timer1_Timer() {
     m_game.Timer1_Timer();
+    m_narrator->raceMayHaveChanged();
 }
 
 void Form1::reg_i_MouseUp() {
@@ -307,7 +318,10 @@ void Form1::reg_i_MouseUp() {
 }
 
 void Form1::reg_command2_Click() {
-    m_game.reg_command2_Click(m_gameControls.regText1->text().toStdU16String());
+    const QString name = m_gameControls.regText1->text();
+    const auto refusal = m_game.registrationRefusal(name.toStdU16String());
+    m_game.reg_command2_Click(name.toStdU16String());
+    m_narrator->registrationDone(name, refusal);
 }
 
 void Form1::reg_command1_Click() {
@@ -320,17 +334,21 @@ void Form1::Stavka_MouseUp() {
 
 void Form1::st_combo1_Click() {
     m_game.st_combo1_Click(m_gameControls.stCombo1->currentIndex());
+    m_narrator->playerPicked();
 }
 
 void Form1::st_command1_Click() {
     // A stake goes to the player the panel shows: with a name typed in the list's field that is not
     // the chosen player's, Ok is refused, as a stake above the credit is.
     const QString shownName = m_gameControls.stCombo1->currentText();
-    if (!shownName.isEmpty() && shownName != chosenPlayerName()) return;
+    if (!shownName.isEmpty() && shownName != chosenPlayerName()) return m_narrator->otherNameShown();
     int chosenHorse = 0;
     for (int k = 1; k <= 4; ++k)
         if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
-    m_game.st_command1_Click(m_gameControls.stText1->text().toStdU16String(), chosenHorse);
+    const std::u16string amount = m_gameControls.stText1->text().toStdU16String();
+    const auto refusal = m_game.stakeRefusal(amount, chosenHorse);
+    m_game.st_command1_Click(amount, chosenHorse);
+    m_narrator->stakeDone(refusal, chosenHorse);
 }
 
 QString Form1::chosenPlayerName() const {

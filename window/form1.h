@@ -18,6 +18,7 @@
 #include "window_adapter.h"
 
 class EnterKeyFilter;
+class Narrator;
 class QStyle;
 struct ControlRow;
 
@@ -25,7 +26,9 @@ class Form1 : public QWidget {
     Q_OBJECT
 public:
     // Builds every control, then runs the game's load handler. A seed makes the races repeatable.
-    explicit Form1(std::optional<uint64_t> seed = std::nullopt, QWidget* parent = nullptr);
+    // Built fitted to the screen, it is as if setFitToScreen(true) came at once, but its pictures
+    // are decoded only at the scale it shows, not first unscaled as well.
+    explicit Form1(std::optional<uint64_t> seed = std::nullopt, QWidget* parent = nullptr, bool fitToScreen = false);
     ~Form1() override;
 
     // Covers the screen's available area and shows maximised; without a window manager maximising
@@ -114,4 +117,5 @@ private:
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it
     game::Game m_game;
     EnterKeyFilter* m_enterKeys = nullptr;
+    Narrator* m_narrator = nullptr;  // what a screen reader says of the game's steps
 };

@@ -7,6 +7,10 @@
 #include <QScreen>
 #include <QToolTip>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "control_table.h"
 #include "game_fonts.h"
 #include "language.h"
@@ -51,11 +55,19 @@ void Form1::setSceneScale(const SceneScale& scale) {
     }
     for (const ControlRow& row : controlTable())
         placeControl(qobject_cast<QWidget*>(m_controls.value(QString::fromUtf8(row.name))), row, m_scale);
-    if (resized) m_background = pictureAtScale(QStringLiteral("background"));
+    if (resized) {
+        m_background = QPixmap();  // the old one goes before the new one is decoded
+        m_background = pictureAtScale(QStringLiteral("background"));
+    }
     m_adapter.scalePictures(resized);
     if (resized) scaleOptionMarks();
     m_adapter.placeRunnersAgain();
     update();
+#ifdef __GLIBC__
+    // The pictures of the old factor are freed, but the C library keeps the heap they leave (tens
+    // of megabytes on a large screen) for itself unless told to give it back.
+    if (resized) malloc_trim(0);
+#endif
 }
 
 QPixmap Form1::pictureAtScale(const QString& name) const {

@@ -14,9 +14,21 @@ void registerGameFonts() {
 
 namespace {
 
+// "MS Sans Serif" is asked for only where the system has it: asked for where it is not, Qt searches
+// the system's fallbacks for it (millions of instructions, at the first text measured) before it
+// takes Liberation Sans, the same face it then takes at once.
+const QStringList& gameFamilies() {
+    static const QStringList families = [] {
+        const QString liberation = QStringLiteral("Liberation Sans"), msSansSerif = QStringLiteral("MS Sans Serif");
+        if (QFontDatabase::families().contains(msSansSerif)) return QStringList{msSansSerif, liberation};
+        return QStringList{liberation};
+    }();
+    return families;
+}
+
 QFont faceAt(int pixelSize, bool bold, int stretch) {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(gameFamilies());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStretch(stretch);

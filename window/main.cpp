@@ -1,39 +1,8 @@
-// main.cpp: the game's executable: the command line, the application, the window, and the event loop.
+// main.cpp: the game's executable.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QApplication>
-#include <QCoreApplication>
-
-#include <optional>
-
-#include "command_line.h"
-#include "form1.h"
-#include "game_fonts.h"
-#include "language.h"
-#include "screen_density.h"
+#include "run_game.h"
 
 int main(int argc, char* argv[]) {
-    // Read before the application exists: --help and --version need no display.
-    const QStringList arguments = commandLineArguments(argc, argv);
-    const CommandLineOutcome command = parseCommandLine(arguments);
-    if (command.exitStatus) {
-        printCommandLineMessage(command);
-        return *command.exitStatus;
-    }
-
-    chooseScaleFactorRounding();
-    std::optional<DisplayFailureGuard> displayGuard(std::in_place, arguments);
-    QApplication app(argc, argv);
-    displayGuard.reset();
-    QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));
-    registerGameFonts();
-    Translations translations;
-    translations.use(systemLanguage());
-
-    Form1 form;
-    form.setFitToScreen(command.options.fit);
-    QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
-    form.showGame();
-    return app.exec();
+    return runGame(argc, argv);
 }

@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "name_list.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 NameList::NameList(QWidget* parent) : QComboBox(parent) {
@@ -29,6 +32,27 @@ NameList::NameList(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!m_editingFinishes) emit picked(index);
     });
+    view()->installEventFilter(this);
+}
+
+void NameList::clearChoice() {
+    setCurrentIndex(-1);
+    setEditText(QString());
+}
+
+// The drop-down is a window of its own that takes the keyboard, so the main window's command keys
+// would wait for it to close.
+bool NameList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view() || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence typed(key->keyCombination());
+    for (QAction* command : window()->actions()) {
+        if (command->shortcut() != typed || !command->isEnabled()) continue;
+        hidePopup();
+        command->trigger();
+        return true;
+    }
+    return false;
 }
 
 void NameList::appendName(const QString& name) {

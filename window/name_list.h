@@ -13,6 +13,12 @@ public:
     // Appends an entry and leaves the text field and the chosen entry as they were (the first
     // entry of an empty editable combo would otherwise become current and fill the field).
     void appendName(const QString& name);
+    // The field emptied and no entry chosen, so that the next arrow down picks the first name.
+    void clearChoice();
+
+protected:
+    // A key of the window's commands typed while the drop-down is open closes it and runs the command.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // An entry chosen from the list with the mouse, the arrow keys or the wheel.

@@ -13,7 +13,11 @@ public:
 protected:
     // The whole control rectangle takes the click, not only the mark and the caption's text.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    // An arrow key chooses the option it moves to, even when none was chosen yet (Qt's radio
-    // buttons only move the focus then, so a horse "chosen" by arrows would stake nothing).
+    // An arrow key moves to the next or previous option of the group in number order, wrapping,
+    // and chooses it, even when none was chosen yet.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The next (or previous) enabled option of the same group along the tab order, round the end.
+    OptionButton* neighbour(bool forward) const;
 };

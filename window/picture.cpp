@@ -9,6 +9,10 @@
 Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
 void Picture::setPicture(const QPixmap& picture) {
+    setPicture(picture, pos());
+}
+
+void Picture::setPicture(const QPixmap& picture, QPoint topLeft) {
     m_picture = picture;
     // Without a picture (not embedded) the widget keeps its laid-out size and shows what lies below.
     // At a fractional ratio (QT_SCALE_FACTOR=1.25) the edges of the rectangle fall inside device
@@ -17,7 +21,9 @@ void Picture::setPicture(const QPixmap& picture) {
     const qreal ratio = devicePixelRatioF();
     setAttribute(Qt::WA_OpaquePaintEvent,
                  !picture.isNull() && !picture.hasAlphaChannel() && ratio == qFloor(ratio));
-    if (!picture.isNull()) resize(picture.deviceIndependentSize().toSize());
+    // One change of geometry: a move and then a resize would each repaint what lies below.
+    const QRect place(topLeft, picture.isNull() ? size() : picture.deviceIndependentSize().toSize());
+    if (place != geometry()) setGeometry(place);
     update();
 }
 

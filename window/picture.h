@@ -15,6 +15,8 @@ public:
     // paints its whole rectangle at a whole device pixel ratio, so nothing below it is painted
     // first there (the runners on every tick).
     void setPicture(const QPixmap& picture);
+    // The same, with the left and top edges moved to topLeft at once (a runner on a tick).
+    void setPicture(const QPixmap& picture, QPoint topLeft);
     const QPixmap& picture() const { return m_picture; }
 
 protected:

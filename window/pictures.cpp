@@ -19,7 +19,7 @@ const PictureList::File* listedFile(const QString& name, const QString& language
 }
 }  // namespace
 
-QPixmap loadPicture(const QString& name, qreal devicePixelRatio, QLocale::Language language) {
+QImage loadPictureImage(const QString& name, qreal devicePixelRatio, QLocale::Language language) {
     // Russian is the plain file; any other language asks for its own first. The words matter more
     // than the density: a 1x picture in the player's language before a 2x one in another.
     const QString code = language == QLocale::Russian ? QString() : QLocale::languageToCode(language);
@@ -29,11 +29,17 @@ QPixmap loadPicture(const QString& name, qreal devicePixelRatio, QLocale::Langua
         for (int scale : {wanted, 1}) {
             const PictureList::File* file = listedFile(name, candidate, scale);
             if (!file) continue;
-            QPixmap pixmap(resourcePath(file->file));
-            pixmap.setDevicePixelRatio(file->scale);
-            return pixmap;
+            QImage image(resourcePath(file->file));
+            image.setDevicePixelRatio(file->scale);
+            return image;
         }
-    return QPixmap();
+    return QImage();
+}
+
+// Decoded as an image and converted in place: QPixmap's own loading would also keep a copy in
+// the pixmap cache, a picture at a density the scene may no longer show.
+QPixmap loadPicture(const QString& name, qreal devicePixelRatio, QLocale::Language language) {
+    return QPixmap::fromImage(loadPictureImage(name, devicePixelRatio, language));
 }
 
 // Every drawn size at both ratios, each pixmap with its own ratio. QIcon::addFile would add the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QLocale>
 #include <QPixmap>
 #include <QString>
@@ -14,6 +15,8 @@
 // a file per language; Russian, the game's own language, is the plain file, and every language
 // without a file of its own gets it too. Null when the picture is not embedded.
 QPixmap loadPicture(const QString& name, qreal devicePixelRatio, QLocale::Language language = QLocale::Russian);
+// The same, decoded but not yet a pixmap, for a picture that is scaled before it is shown.
+QImage loadPictureImage(const QString& name, qreal devicePixelRatio, QLocale::Language language = QLocale::Russian);
 
 // The window's horse icon in every embedded size.
 QIcon gameIcon();

@@ -47,23 +47,24 @@ void placeControl(QWidget* control, const ControlRow& row, const SceneScale& sca
 }
 
 QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio, QLocale::Language language) {
-    const QPixmap loaded = loadPicture(name, factor * devicePixelRatio, language);
-    if (factor == 1 || loaded.isNull()) return loaded;
-    const QSizeF natural = loaded.deviceIndependentSize();
+    QImage image = loadPictureImage(name, factor * devicePixelRatio, language);
+    if (factor == 1 || image.isNull()) return QPixmap::fromImage(std::move(image));
+    const QSizeF natural = image.deviceIndependentSize();
     const QSize shown(qRound(natural.width() * factor), qRound(natural.height() * factor));
     // Whole device pixels a pixel, as the unscaled pictures have; a fractional ratio is drawn from
     // the next whole one, as they are.
     const int ratio = qCeil(devicePixelRatio);
     const QSize device = shown * ratio;
-    const QImage image = loaded.toImage();
     // A whole multiple is each pixel repeated, exactly; any other size is smoothed. Either keeps
     // a flat area (the track, the runners' ground) its exact colour up to its edges.
     const bool wholeMultiple = device.width() % image.width() == 0 &&
                                device.width() / image.width() * image.height() == device.height();
-    QPixmap scaled = QPixmap::fromImage(
-        image.scaled(device, Qt::IgnoreAspectRatio, wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation));
-    scaled.setDevicePixelRatio(ratio);
-    return scaled;
+    // The decoded picture is dropped as soon as it is scaled, and the scaled one becomes the pixmap
+    // without a copy: on a large screen each is tens of megabytes.
+    image = image.scaled(device, Qt::IgnoreAspectRatio,
+                         wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QFont scaledFont(const QFont& font, double factor) {

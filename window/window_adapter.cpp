@@ -119,27 +119,25 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
     const auto h = static_cast<size_t>(horse);
-    const auto& elements = ready().horses.at(h);
+    ready();
     m_runnerLeftTwips.at(h) = leftTwips;
-    moveRunner(h);
-    if (cell == game::kKeepCell) return;
-    m_runnerCell.at(h) = cell;
-    elements[0]->setPicture(elements.at(static_cast<size_t>(cell))->picture());
+    if (cell != game::kKeepCell) m_runnerCell.at(h) = cell;
+    moveRunner(h, cell);
 }
 
 void WindowAdapter::placeRunnersAgain() {
-    for (size_t h = 1; h <= game::kHorses; ++h) {
-        const auto& elements = m_controls.horses[h];
-        if (m_runnerCell[h] != game::kKeepCell) elements[0]->setPicture(elements[static_cast<size_t>(m_runnerCell[h])]->picture());
-        moveRunner(h);
-    }
+    for (size_t h = 1; h <= game::kHorses; ++h) moveRunner(h, m_runnerCell[h]);
 }
 
-// Runner h's left edge where the rules last put it, at the scene's scale; its top stays.
-void WindowAdapter::moveRunner(size_t horse) {
-    Picture* runner = m_controls.horses[horse][0];
+// Runner h's left edge where the rules last put it, at the scene's scale, its top where it is, and
+// the picture of the cell (kKeepCell: its own), in one change of its geometry.
+void WindowAdapter::moveRunner(size_t horse, int cell) {
+    const auto& elements = m_controls.horses[horse];
+    Picture* runner = elements[0];
     const SceneScale& scale = m_window.sceneScale();
-    runner->move(scale.origin.x() + scale.pixels(m_runnerLeftTwips[horse]), runner->y());
+    const QPoint topLeft(scale.origin.x() + scale.pixels(m_runnerLeftTwips[horse]), runner->y());
+    if (cell == game::kKeepCell) runner->move(topLeft);
+    else runner->setPicture(elements.at(static_cast<size_t>(cell))->picture(), topLeft);
 }
 
 void WindowAdapter::scalePictures(bool resized) {
@@ -163,7 +161,7 @@ void WindowAdapter::appendName(game::Control list, game::TextView name) {
 }
 
 void WindowAdapter::clearField(game::Control field) {
-    if (field == game::Control::st_combo1) ready().stCombo1->setEditText(QString());
+    if (field == game::Control::st_combo1) ready().stCombo1->clearChoice();
     else ready().stText1->clear();
 }
 

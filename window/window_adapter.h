@@ -50,7 +50,7 @@ private:
     const GameControls& ready();
     CaptionLabel* label(game::Control label, int index);
     QWidget* widget(game::Control control);
-    void moveRunner(size_t horse);
+    void moveRunner(size_t horse, int cell);
 
     Form1& m_window;
     const GameControls& m_controls;

@@ -1,21 +1,27 @@
 // tick_bench.cpp: the cost of one race tick in the window (the handler and the repaint it causes),
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// unscaled and with the scene fitted to the screen, what a tick repaints, and the peak memory of
-// the running game. Prints figures; run it under Xvfb (DISPLAY set) or on the offscreen platform
-// (QT_QPA_PLATFORM=offscreen, which gives it a 1920 × 1080 screen).
+// unscaled and with the scene fitted to the screen, in instructions and in wall time, what a tick
+// repaints, and the peak memory of the running game. Prints figures; run it under Xvfb (DISPLAY
+// set) or on the offscreen platform (QT_QPA_PLATFORM=offscreen, which gives it a 1920 × 1080 screen).
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
 #include <QTimer>
 
+#include <valgrind/callgrind.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "form1.h"
 #include "game_fonts.h"
+#include "instruction_count.h"
 
 namespace {
 
@@ -91,14 +97,55 @@ void printTicks(const char* title, const Form1& form, const TickFigures& f) {
                 100.0 * double(f.paintedPixels) / double(n) / windowPixels);
 }
 
+constexpr int kCountedTicks = 300;
+
+// Run under callgrind, which counts only the ticks themselves with their repaints: the same races
+// from the same seed, unscaled or fitted from the start. A race that ends is started again outside
+// the count.
+int countTicks(bool fitted) {
+    Form1 form(42);
+    form.setFitToScreen(fitted);
+    form.showGame();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    const auto tick = [&] {
+        form.Timer1_Timer();
+        QCoreApplication::processEvents();
+    };
+    form.Run1_Click();
+    for (int i = 0; i < 10; ++i) tick();  // a warm-up: the first repaints fill Qt's caches
+    for (int i = 0; i < kCountedTicks; ++i) {
+        if (!timer->isActive()) form.Run1_Click();
+        CALLGRIND_TOGGLE_COLLECT;
+        tick();
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    return 0;
+}
+
+void printInstructionsPerTick() {
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
+    const long long unscaled = countInstructions(self + " --count unscaled", false);
+    const long long fitted = countInstructions(self + " --count fitted", false);
+    std::printf("instructions a tick with its repaint (callgrind, %d ticks): %.1f k unscaled, %.1f k fitted\n",
+                kCountedTicks, double(unscaled) / kCountedTicks / 1000, double(fitted) / kCountedTicks / 1000);
+    printRatio("tick instructions, fitted 1920x1080 / unscaled", fitted, unscaled, "at most 1.25");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     // Offscreen with no screen of its own, the game gets a full-HD one, so that the fitted scene
     // is measured at the size players see most.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" IPPODROM_BENCH_SCREEN);
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" IPPODROM_BENCH_SCREEN);
+    const bool counting = argc == 3 && std::strcmp(argv[1], "--count") == 0;
+    // The counts first, each in a process of its own under callgrind; they are the figure the tick
+    // is judged by, and they repeat where wall time does not.
+    if (!counting) printInstructionsPerTick();
     QApplication app(argc, argv);
     registerGameFonts();
+    if (counting) return countTicks(std::strcmp(argv[2], "fitted") == 0);
     Form1 form(42);
     form.showGame();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
@@ -114,8 +161,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     const TickFigures fitted = measureTicks(form, timer, kTicks);
     printTicks("fitted to the screen", form, fitted);
-    std::printf("fitted / unscaled   %.2f x the mean tick, %.2f x the median\n", fitted.meanMicros / unscaled.meanMicros,
-                fitted.micros[kTicks / 2] / unscaled.micros[kTicks / 2]);
+    std::printf("fitted / unscaled   %.2f x the mean tick, %.2f x the median\n",
+                fitted.meanMicros / unscaled.meanMicros, fitted.micros[kTicks / 2] / unscaled.micros[kTicks / 2]);
     std::printf("peak memory         VmHWM %s, now VmRSS %s\n", statusLine("VmHWM:").constData(),
                 statusLine("VmRSS:").constData());
     return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # read_by_screen_reader.py: plays a little of the game through the accessibility bus, as a screen
-# reader would: finds the hot spots as push buttons, registers a player, starts a race by the
-# press action of "Старт", and hears the panel come and go, the credits and the winner line.
+# reader would: finds the hot spots as push buttons, the panels as named groups and no nameless
+# decoration, registers a player, starts a race by the press action of "Старт", and hears the
+# panel come and go, the credits and the winner line.
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 import subprocess
@@ -101,12 +102,8 @@ def heard_name(role, text):
                for kind, r, name, _ in heard)
 
 
-# A panel is a QFrame: Qt 6.4's AT-SPI bridge gives it the role "frame", Qt 6.8's "panel".
-PANEL_ROLES = ("frame", "panel")
-
-
 def heard_showing(panel, shown):
-    return any(kind.startswith("object:state-changed:showing") and role in PANEL_ROLES and name == panel and detail == shown
+    return any(kind.startswith("object:state-changed:showing") and role == "panel" and name == panel and detail == shown
                for kind, role, name, detail in heard)
 
 
@@ -131,6 +128,19 @@ def main():
                 fail(name + ": key binding " + repr(action.getKeyBinding(0)))
             if not spots[name].getState().contains(pyatspi.STATE_SENSITIVE):
                 fail(name + " reads as not sensitive at the start")
+
+        # Nothing in the tree a screen reader cannot name: no pictures or focus frame (fillers), no
+        # panel with the role of a window; the panels without a caption named as the game calls them.
+        nodes = list(descendants(app))
+        fillers = [n for n in nodes if n.getRole() == pyatspi.ROLE_FILLER]
+        if fillers:
+            fail("%d fillers in the tree" % len(fillers))
+        frames = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_FRAME]
+        if frames != ["Ипподром"]:
+            fail("frames in the tree: " + repr(frames))
+        panels = {n.name for n in nodes if n.getRole() == pyatspi.ROLE_PANEL}
+        if panels != {"Информация", "Регистрация", "Сделать ставки", "Кредиты", "Лошади"}:
+            fail("panels read as " + repr(panels))
 
         # The information panel by its press action, heard by the name of its button.
         del heard[:]

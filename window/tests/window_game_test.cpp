@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "picture.h"
@@ -37,6 +39,20 @@ private:
     QWidget* m_watched;
 };
 
+// Every sentence said to a screen reader, in order: the names of the announcements as they show.
+class Announcements : public QObject {
+public:
+    Announcements() { qApp->installEventFilter(this); }
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->inherits("Announcement"))
+            said << static_cast<QWidget*>(object)->accessibleName();
+        return false;
+    }
+};
+
 }  // namespace
 
 class GameTest : public QObject {
@@ -48,6 +64,7 @@ private slots:
     void exitInTheMiddleOfARace();
     void minimisedWindowKeepsRacing();
     void tickRepaintsOnlyTheRunners();
+    void screenReaderIsToldEachStep();
 };
 
 void GameTest::wholeGameThroughTheWindow() {
@@ -200,6 +217,91 @@ void GameTest::tickRepaintsOnlyTheRunners() {
         QCOMPARE(recorder.painted.subtracted(runners), QRegion());
     }
     QVERIFY(recorder.paints >= 10);
+}
+
+// Each step a blind player takes is told once, with the reason when it is refused.
+void GameTest::screenReaderIsToldEachStep() {
+    struct Case {
+        const char* name;
+        std::function<void(FormDriver&)> steps;  // after Вася and Петя have registered
+        QStringList said;
+    };
+    const auto typeAmount = [](FormDriver& d, const char* amount) {
+        d.find("st_text1")->setFocus();
+        QTest::keySequence(d.focused(), QKeySequence::SelectAll);
+        d.type(QString::fromUtf8(amount));
+    };
+    const auto stake = [typeAmount](FormDriver& d, int player, const char* amount, int horse) {
+        d.click("Stavka(0)");
+        if (player) d.choosePlayer(player);
+        typeAmount(d, amount);
+        if (horse) d.click(QStringLiteral("st_option1(%1)").arg(horse));
+        d.click("st_command1");
+    };
+    const Case cases[] = {
+        {"a name taken", [](FormDriver& d) { d.registerPlayer(QStringLiteral("Вася")); },
+         {"Регистрация не принята: игрок Вася уже есть."}},
+        {"an empty name",
+         [](FormDriver& d) {
+             d.click("reg_i(0)");
+             QTest::keySequence(d.focused(), QKeySequence::SelectAll);
+             d.key(Qt::Key_Delete);
+             d.click("reg_command2");
+         },
+         {"Регистрация не принята: введите имя."}},
+        {"a fifth player",
+         [](FormDriver& d) {
+             for (const char* name : {"Аня", "Боря", "Дима"}) d.registerPlayer(QString::fromUtf8(name));
+         },
+         {"Зарегистрирован игрок Аня, кредит 2000 долларов.", "Зарегистрирован игрок Боря, кредит 2000 долларов.",
+          "Регистрация не принята: играют уже четыре игрока."}},
+        {"a choice in the list", [](FormDriver& d) { d.click("Stavka(0)"), d.choosePlayer(2); }, {"Ваш кредит: 2000 долларов"}},
+        {"a stake booked", [stake](FormDriver& d) { stake(d, 2, "150", 3); },
+         {"Ваш кредит: 2000 долларов", "Ставка принята: Петя, лошадь 3, 150 долларов. Остался кредит 1850 долларов."}},
+        {"no horse", [stake](FormDriver& d) { stake(d, 1, "150", 0); },
+         {"Ваш кредит: 2000 долларов", "Ставка не сделана: лошадь не выбрана."}},
+        {"nobody chosen", [stake](FormDriver& d) { stake(d, 0, "150", 1); }, {"Ставка не принята: выберите имя."}},
+        {"above the credit", [stake](FormDriver& d) { stake(d, 1, "2001", 1); },
+         {"Ваш кредит: 2000 долларов", "Ставка не принята: сумма больше кредита, 2000 долларов."}},
+        {"zero", [stake](FormDriver& d) { stake(d, 1, "0", 1); },
+         {"Ваш кредит: 2000 долларов", "Ставка не принята: сумма должна быть больше нуля."}},
+        {"beyond 16 bits", [stake](FormDriver& d) { stake(d, 1, "-40000", 1); },
+         {"Ваш кредит: 2000 долларов", "Ставка не принята: такая сумма вне допустимых пределов."}},
+        {"another name in the field",
+         [typeAmount](FormDriver& d) {
+             d.click("Stavka(0)");
+             d.choosePlayer(1);
+             d.find<QComboBox>("st_combo1")->setEditText(QStringLiteral("Петя"));
+             typeAmount(d, "100");
+             d.click("st_option1(1)");
+             d.click("st_command1");
+         },
+         {"Ваш кредит: 2000 долларов",
+          "Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка."}},
+        {"the rules shown and hidden",
+         [](FormDriver& d) {
+             QTest::keyClick(d.focused() ? d.focused() : &d.form(), Qt::Key_F1);
+             QTest::keyClick(d.focused() ? d.focused() : &d.form(), Qt::Key_F1);
+         },
+         {"Панель «Информация» открыта.", "Панель «Информация» закрыта."}},
+        {"a race",
+         [stake](FormDriver& d) {
+             stake(d, 1, "500", 1);
+             d.click("Run1");
+             d.runRaceToEnd();
+         },
+         {"Ваш кредит: 2000 долларов", "Ставка принята: Вася, лошадь 1, 500 долларов. Остался кредит 1500 долларов.",
+          "Забег начался.", "Победила 2 лошадь. Вася: 1500 долларов, Петя: 2000 долларов."}},
+    };
+    for (const Case& c : cases) {
+        FormDriver driver(7);
+        driver.registerPlayer(QStringLiteral("Вася"));
+        driver.registerPlayer(QStringLiteral("Петя"));
+        Announcements announcements;
+        c.steps(driver);
+        QVERIFY2(announcements.said == c.said, qPrintable(QStringLiteral("%1: said %2").arg(
+                                                   QString::fromUtf8(c.name), announcements.said.join(u" | "))));
+    }
 }
 
 QTEST_MAIN(GameTest)

@@ -25,6 +25,10 @@ private slots:
     void typedNameChoosesNobody();
     void arrowKeysChooseFromTheList();
     void enterInOpenListPicksTheEntry();
+    void commandKeyWithTheListOpen_data();
+    void commandKeyWithTheListOpen();
+    void horseArrowsGoRoundInNumberOrder_data();
+    void horseArrowsGoRoundInNumberOrder();
     void registrationLeavesTheListFieldAlone();
     void focusedControlShowsIt_data();
     void focusedControlShowsIt();
@@ -177,12 +181,19 @@ void KeysTest::arrowKeysChooseFromTheList() {
     driver.key(Qt::Key_Down);
     QCOMPARE(driver.state().cur, 2);
     QCOMPARE(driver.caption("st_label2"), QStringLiteral("Ваш кредит: 2000 долларов"));
-    // Reopening the panel empties the field and the credit line but keeps the choice.
+    // Reopening the panel empties the field and the credit line but keeps the rules' choice; the
+    // list chooses nobody, so the first arrow down picks the first name, not the one after Петя.
     driver.click("st_Command2");
     driver.click("Stavka(0)");
-    QCOMPARE(driver.find<QComboBox>("st_combo1")->currentText(), QString());
+    auto* list = driver.find<QComboBox>("st_combo1");
+    QCOMPARE(list->currentText(), QString());
+    QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(driver.caption("st_label2"), QString());
     QCOMPARE(driver.state().cur, 2);
+    list->setFocus();
+    driver.key(Qt::Key_Down);
+    QCOMPARE(driver.state().cur, 1);
+    QCOMPARE(list->currentText(), QStringLiteral("Вася"));
 }
 
 // An open list keeps Enter for itself: it picks the entry and clicks no default button.
@@ -203,6 +214,62 @@ void KeysTest::enterInOpenListPicksTheEntry() {
     QVERIFY(driver.state().cur >= 1);
     QCOMPARE(driver.state().nplayers, 2);  // "Ok" of the registration panel was not clicked
     QVERIFY(driver.find("reg_frame")->isVisible());
+}
+
+void KeysTest::commandKeyWithTheListOpen_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shownAfter");  // the panel the command shows; empty: the race runs
+    QTest::newRow("F1") << int(Qt::Key_F1) << QStringLiteral("Frame1");
+    QTest::newRow("F2") << int(Qt::Key_F2) << QStringLiteral("reg_frame");
+    QTest::newRow("F5") << int(Qt::Key_F5) << QString();
+}
+
+// The toolbar's keys work wherever the focus is, the open drop-down too: it closes and the
+// command runs at once, not after an Escape.
+void KeysTest::commandKeyWithTheListOpen() {
+    QFETCH(int, key);
+    QFETCH(QString, shownAfter);
+    FormDriver driver;
+    driver.registerPlayer(QStringLiteral("Вася"));
+    driver.click("Stavka(0)");
+    auto* list = driver.find<QComboBox>("st_combo1");
+    list->setFocus();
+    list->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(list->view(), Qt::Key(key));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    if (shownAfter.isEmpty()) QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    else QVERIFY(driver.find(shownAfter)->isVisible());
+}
+
+void KeysTest::horseArrowsGoRoundInNumberOrder_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    for (int from = 1; from <= 4; ++from) {
+        const int next = from % 4 + 1;
+        const int previous = (from + 2) % 4 + 1;
+        QTest::addRow("Down from %d", from) << from << int(Qt::Key_Down) << next;
+        QTest::addRow("Right from %d", from) << from << int(Qt::Key_Right) << next;
+        QTest::addRow("Up from %d", from) << from << int(Qt::Key_Up) << previous;
+        QTest::addRow("Left from %d", from) << from << int(Qt::Key_Left) << previous;
+    }
+}
+
+// Down and Right choose the next horse by number, Up and Left the one before, round the ends;
+// the horses' places on the panel (two columns) do not matter.
+void KeysTest::horseArrowsGoRoundInNumberOrder() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    FormDriver driver;
+    driver.click("Stavka(0)");
+    driver.click(QStringLiteral("st_option1(%1)").arg(from));
+    driver.find(QStringLiteral("st_option1(%1)").arg(from))->setFocus(Qt::TabFocusReason);
+    driver.key(Qt::Key(key));
+    for (int horse = 1; horse <= 4; ++horse)
+        QCOMPARE(driver.find<QRadioButton>(QStringLiteral("st_option1(%1)").arg(horse))->isChecked(), horse == to);
+    QCOMPARE(driver.focused(), driver.find(QStringLiteral("st_option1(%1)").arg(to)));
 }
 
 // The first name added to an empty list would become its chosen entry and fill the field.

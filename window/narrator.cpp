@@ -1,0 +1,130 @@
+// narrator.cpp: the sentences a blind player hears, in the game's language.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "narrator.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStringList>
+
+#include "caption_label.h"
+#include "commands.h"
+#include "hot_spot.h"
+#include "name_list.h"
+#include "panel.h"
+
+namespace {
+
+QString playerName(const game::Player& player) {
+    return QString::fromStdU16String(player.name);
+}
+
+QString registrationRefused(game::RegistrationRefusal refusal, const QString& name) {
+    switch (refusal) {
+    case game::RegistrationRefusal::EmptyName: return Narrator::tr("Регистрация не принята: введите имя.");
+    case game::RegistrationRefusal::NameTaken:
+        return Narrator::tr("Регистрация не принята: игрок %1 уже есть.").arg(name);
+    case game::RegistrationRefusal::NoFreeSlot:
+        return Narrator::tr("Регистрация не принята: играют уже четыре игрока.");
+    }
+    return {};
+}
+
+QString stakeRefused(game::StakeRefusal refusal, int credit) {
+    switch (refusal) {
+    case game::StakeRefusal::NoPlayerChosen: return Narrator::tr("Ставка не принята: выберите имя.");
+    case game::StakeRefusal::OutOfRange: return Narrator::tr("Ставка не принята: такая сумма вне допустимых пределов.");
+    case game::StakeRefusal::AboveCredit:
+        return Narrator::tr("Ставка не принята: сумма больше кредита, %n долларов.", nullptr, credit);
+    case game::StakeRefusal::NotPositive: return Narrator::tr("Ставка не принята: сумма должна быть больше нуля.");
+    }
+    return {};
+}
+
+}  // namespace
+
+Narrator::Narrator(QWidget* window, const GameControls& controls, const game::Game& game)
+    : QObject(window), m_window(window), m_controls(controls), m_game(game), m_announcer(window) {
+    window->installEventFilter(this);
+    controls.frame1->installEventFilter(this);
+}
+
+// The keys, once the window is active: a screen reader follows the active window only, and it has
+// just said the window's name.
+bool Narrator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::WindowActivate && !m_keysSaid) sayKeys();
+    // Not when the whole window is minimised or comes back: the panel itself stays as it was.
+    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
+    if (watched == m_controls.frame1 && shownOrHidden && !event->spontaneous()) {
+        const QString panel = m_controls.frame1->accessibleName();
+        m_announcer.say(event->type() == QEvent::Show ? tr("Панель «%1» открыта.").arg(panel)
+                                                      : tr("Панель «%1» закрыта.").arg(panel));
+    }
+    return false;
+}
+
+// Every toolbar command with its key, in the toolbar's order, as the hot spots name them.
+void Narrator::sayKeys() {
+    m_keysSaid = true;
+    QStringList keys;
+    for (const Command* command : m_window->findChildren<Command*>()) {
+        if (!command->hotSpot()) continue;
+        keys << tr("%1 — %2").arg(command->shortcut().toString(QKeySequence::NativeText),
+                                  command->hotSpot()->accessibleName());
+    }
+    m_announcer.say(tr("Клавиши: %1.").arg(keys.join(QStringLiteral(", "))));
+}
+
+void Narrator::registrationDone(const QString& typedName, std::optional<game::RegistrationRefusal> refusal) {
+    if (refusal) {
+        m_announcer.say(registrationRefused(*refusal, typedName));
+        return;
+    }
+    const game::GameState& s = m_game.state();
+    m_announcer.say(
+        tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, s.players[s.nplayers].credit).arg(typedName));
+}
+
+// The screen reader says the name the list now shows; the credit line beside it changes unfocused.
+void Narrator::playerPicked() {
+    const game::GameState& s = m_game.state();
+    if (s.cur < 1 || s.cur > s.nplayers) return;
+    m_announcer.say(m_controls.stLabel2->text());
+}
+
+void Narrator::stakeDone(std::optional<game::StakeRefusal> refusal, int chosenHorse) {
+    const game::GameState& s = m_game.state();
+    const bool chosen = s.cur >= 1 && s.cur <= s.nplayers;
+    if (refusal) {
+        m_announcer.say(stakeRefused(*refusal, chosen ? s.players[s.cur].credit : 0));
+        return;
+    }
+    if (chosenHorse == 0) {
+        m_announcer.say(tr("Ставка не сделана: лошадь не выбрана."));
+        return;
+    }
+    const game::Player& player = s.players[s.cur];
+    m_announcer.say(
+        tr("Ставка принята: %1, лошадь %2, %3 долларов. Остался кредит %n долларов.", nullptr, player.credit)
+            .arg(playerName(player), QString::number(chosenHorse), QString::number(s.amount)));
+}
+
+void Narrator::otherNameShown() {
+    m_announcer.say(tr("Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка."));
+}
+
+void Narrator::raceMayHaveChanged() {
+    const bool running = m_game.state().raceRunning();
+    if (running == m_raceRunning) return;
+    m_raceRunning = running;
+    if (running) m_announcer.say(tr("Забег начался."));
+    else m_announcer.say(tr("%1. %2").arg(m_controls.label1->text(), creditsOfEveryPlayer()));
+}
+
+QString Narrator::creditsOfEveryPlayer() const {
+    const game::GameState& s = m_game.state();
+    QStringList credits;
+    for (int p = 1; p <= s.nplayers; ++p)
+        credits << tr("%1: %n долларов", nullptr, s.players[p].credit).arg(playerName(s.players[p]));
+    return credits.isEmpty() ? QString() : credits.join(QStringLiteral(", ")) + QStringLiteral(".");
+}

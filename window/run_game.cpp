@@ -1,0 +1,40 @@
+// run_game.cpp: the command line, the application, the window, and the event loop.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run_game.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <optional>
+
+#include "command_line.h"
+#include "form1.h"
+#include "game_fonts.h"
+#include "language.h"
+#include "screen_density.h"
+
+int runGame(int argc, char* argv[]) {
+    // Read before the application exists: --help and --version need no display.
+    const QStringList arguments = commandLineArguments(argc, argv);
+    const CommandLineOutcome command = parseCommandLine(arguments);
+    if (command.exitStatus) {
+        printCommandLineMessage(command);
+        return *command.exitStatus;
+    }
+
+    chooseScaleFactorRounding();
+    std::optional<DisplayFailureGuard> displayGuard(std::in_place, arguments);
+    QApplication app(argc, argv);
+    displayGuard.reset();
+    QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));
+    registerGameFonts();
+    Translations translations;
+    translations.use(systemLanguage());
+
+    Form1 form(std::nullopt, nullptr, command.options.fit);
+    QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
+    form.showGame();
+    return app.exec();
+}

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+# orca_game_test.py: a blind player's whole game, keys only, heard through Orca: the keys at the
+# start, the rules read by flat review, the panels, each field with its label, "where am I", the
+# refusals with their reasons, two stakes, the horses in number order, a command key with the name
+# list's drop-down open, the race's start and its result with every credit, and the exit.
+# Usage: orca_game_test.py ru|en PROGRAM
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+import sys
+
+import orca_session
+
+# What Orca says, as regular expressions: the game's own sentences and Orca's words for the roles.
+HEARD = {
+    "ru": {
+        "window": r"Ипподром рамка",
+        "keys": r"Клавиши: F1 — Информация, F2 — Регистрация, F5 — Старт, F3 — Сделать ставки, "
+                r"Ctrl\+M — Свернуть, Ctrl\+Q — Выход\.",
+        "information open": r"Панель «Информация» открыта\.",
+        "information closed": r"Панель «Информация» закрыта\.",
+        "rules": r"Правила игры:.*Порядок игры:.*нажать на кнопку «старт»",
+        "registration panel": r"Регистрация панель\.",
+        "name box": r"Введите ваше имя: текст\.",
+        "Anna selected": r"Анна выделен",
+        "Anna registered": r"Зарегистрирован игрок Анна, кредит 2000 долларов\.",
+        "Anna taken": r"Регистрация не принята: игрок Анна уже есть\.",
+        "empty name": r"Регистрация не принята: введите имя\.",
+        "Boris registered": r"Зарегистрирован игрок Борис, кредит 2000 долларов\.",
+        "stakes panel": r"Сделать ставки панель\.",
+        "name list": r"Выберите ваше имя: редактируемое поле со списком\.",
+        "Anna": r"Анна",
+        "Boris": r"Борис",
+        "credit 2000": r"Ваш кредит: 2000 долларов\.",
+        "amount box": r"Ваша ставка: текст\.",
+        "horses": r"Лошади панель\.",
+        "horse": r"Лошадь{0}\. (?:не )?выбрано",
+        "horse chosen": r"Лошадь{0}\. выбрано",
+        "ok": r"Ok нажимаемая кнопка",
+        "where am I": r"Ваша ставка: текст\. 500\.? .*панель «Сделать ставки»",
+        "above credit": r"Ставка не принята: сумма больше кредита, 2000 долларов\.",
+        "not positive": r"Ставка не принята: сумма должна быть больше нуля\.",
+        "Anna staked": r"Ставка принята: Анна, лошадь 2, 500 долларов\. Остался кредит 1500 долларов\.",
+        "Boris staked": r"Ставка принята: Борис, лошадь 4, 300 долларов\. Остался кредит 1700 долларов\.",
+        "started": r"Забег начался\.",
+        "result": r"Победила (\d) лошадь\. Анна: (\d+) долларов, Борис: (\d+) долларов\.",
+    },
+    "en": {
+        "window": r"Hippodrome frame",
+        "keys": r"Keys: F1 — Information, F2 — Registration, F5 — Start, F3 — Place bets, "
+                r"Ctrl\+M — Minimize, Ctrl\+Q — Exit\.",
+        "information open": r"Panel “Information” open\.",
+        "information closed": r"Panel “Information” closed\.",
+        "rules": r"Rules of the game:.*How to play:.*press the “start” button",
+        "registration panel": r"Registration panel\.",
+        "name box": r"Enter your name: text\.",
+        "Anna selected": r"Анна selected",
+        "Anna registered": r"Player Анна registered, credit 2000 dollars\.",
+        "Anna taken": r"Registration refused: Анна is already playing\.",
+        "empty name": r"Registration refused: type a name\.",
+        "Boris registered": r"Player Борис registered, credit 2000 dollars\.",
+        "stakes panel": r"Place bets panel\.",
+        "name list": r"Choose your name: editable combo box\.",
+        "Anna": r"Анна",
+        "Boris": r"Борис",
+        "credit 2000": r"Your credit: 2000 dollars\.",
+        "amount box": r"Your bet: text\.",
+        "horses": r"Horses panel\.",
+        "horse": r"Horse {0}\. (?:not )?selected",
+        "horse chosen": r"Horse {0}\. selected",
+        "ok": r"OK push button",
+        "where am I": r"Your bet: text\. 500\.? .*panel “Place bets”",
+        "above credit": r"Stake refused: the amount is above the credit of 2000 dollars\.",
+        "not positive": r"Stake refused: the amount must be above zero\.",
+        "Anna staked": r"Stake booked: Анна, horse 2, \$500\. Credit left: 1500 dollars\.",
+        "Boris staked": r"Stake booked: Борис, horse 4, \$300\. Credit left: 1700 dollars\.",
+        "started": r"The race has started\.",
+        "result": r"Horse (\d) wins\. Анна: (\d+) dollars?, Борис: (\d+) dollars?\.",
+    },
+}
+
+
+def game(s, heard):
+    def hear(what, *args, seconds=10):
+        return s.expect(heard[what].format(*args), seconds, what=repr(what))
+
+    hear("window", seconds=20)
+    hear("keys")
+    s.key("F1")
+    hear("information open")
+    # The rules are read with Orca's flat review (the numeric keypad), line by line down the window.
+    s.key("KP_Subtract")
+    for line in range(6):
+        s.key("KP_Page_Up")
+        try:
+            hear("rules", seconds=2)
+            break
+        except orca_session.Failure:
+            if line == 5:
+                raise
+    s.key("KP_Subtract")
+    s.key("F1")
+    hear("information closed")
+
+    # Registration: a player, the same name again, an empty name, a second player.
+    s.key("F2")
+    hear("registration panel")
+    hear("name box")
+    s.type("Анна")
+    s.key("Return")
+    hear("Anna registered")
+    s.key("F2")
+    hear("name box")
+    hear("Anna selected")  # the last name, whole, selected so that typing replaces it
+    s.key("Return")
+    hear("Anna taken")
+    s.key("BackSpace", "Return")
+    hear("empty name")
+    s.type("Борис")
+    s.key("Return")
+    hear("Boris registered")
+
+    # The first stake: refused above the credit and at zero, then booked on horse 2.
+    s.key("F3")
+    hear("stakes panel")
+    hear("name list")
+    s.key("Down")
+    hear("Anna")
+    hear("credit 2000")
+    s.key("Tab")
+    hear("amount box")
+    s.type("5000")
+    s.key("Tab")
+    hear("horses")
+    hear("horse", 1)
+    s.key("Down")
+    hear("horse chosen", 2)
+    s.key("Tab")
+    hear("ok")
+    s.key("space")
+    hear("above credit")
+    s.key("shift+Tab", "shift+Tab", "ctrl+a")
+    s.type("0")
+    s.key("Tab", "Tab", "space")
+    hear("not positive")
+    s.key("shift+Tab", "shift+Tab")
+    hear("amount box")  # the focus speech first, so that only "where am I" can match below
+    s.key("ctrl+a")
+    s.type("500")
+    s.key("KP_Enter")  # Orca's "where am I"
+    hear("where am I")
+    s.key("Tab", "Tab", "space")
+    hear("Anna staked")
+
+    # The second stake: reopened, the list chooses nobody, so Down picks the first name again; the
+    # horses go round in number order from 2: 3, 4, then 1, and back to 4.
+    s.key("F3")
+    hear("name list")
+    s.key("Down")
+    hear("Anna")
+    s.key("Down")
+    hear("Boris")
+    hear("credit 2000")
+    s.key("Tab")
+    s.type("300")
+    s.key("Tab")
+    hear("horse chosen", 2)
+    for horse in (3, 4, 1):
+        s.key("Down")
+        hear("horse chosen", horse)
+    s.key("Up")
+    hear("horse chosen", 4)
+    s.key("Tab", "space")
+    hear("Boris staked")
+
+    # A command key with the list's drop-down open closes it and runs.
+    s.key("F3")
+    hear("name list")
+    s.key("alt+Down")
+    s.key("F1")
+    hear("information open")
+    s.key("F1")
+    hear("information closed")
+
+    s.key("F5")
+    hear("started")
+    result = s.expect(heard["result"], 40, what="the race's result")
+    print("result heard:", result)
+    s.key("ctrl+q")
+    s.app.wait(10)
+
+
+language = sys.argv[1]
+orca_session.run(language, [sys.argv[2]], lambda session: game(session, HEARD[language]))

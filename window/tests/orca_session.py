@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+# orca_session.py: the screen reader a blind player uses, Orca, run headless on the X server and
+# the accessibility bus that on_xvfb.sh gives, speaking into a file: what it says is what is heard.
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+# A speech-dispatcher output module that speaks nothing aloud: its command appends each text it is
+# given, one line each, to the transcript. A real synthesiser would block without a sound device.
+SPEECHD_CONF = """\
+CommunicationMethod "unix_socket"
+SocketPath "{socket}"
+AudioOutputMethod "libao"
+AddModule "transcript" "sd_generic" "transcript.conf"
+DefaultModule "transcript"
+LanguageDefaultModule "ru" "transcript"
+LanguageDefaultModule "en" "transcript"
+"""
+MODULE_CONF = """\
+GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {transcript}"
+GenericDefaultCharset "utf-8"
+GenericLanguage "ru" "ru" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "ru" "MALE1" "ru"
+AddVoice "en" "MALE1" "en"
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+def other_orca():
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0
+
+
+class OrcaSession:
+    """Orca with speech into a transcript, and the program under test; keys go in by xdotool.
+
+    Every wait is for something Orca says, with a deadline: the transcript grows as Orca speaks."""
+
+    def __init__(self, language):
+        self.language = language  # "ru" or "en": Orca's own words and the program's
+        self.dir = tempfile.mkdtemp(prefix="orca-session-")
+        self.transcript = os.path.join(self.dir, "transcript.txt")
+        self.debug_log = os.path.join(self.dir, "orca-debug.txt")
+        open(self.transcript, "w").close()
+        self.read_lines = 0
+        self.processes = []
+        self.env = dict(os.environ)
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"):
+            path = os.path.join(self.dir, name.lower())
+            os.makedirs(path)
+            self.env[name] = path
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + os.path.join(self.dir, "speechd.sock")
+        if language == "ru":
+            self.env.update(LANGUAGE="ru", LANG="C.UTF-8", LC_ALL="")
+        else:
+            self.env.update(LANGUAGE="en", LANG="en_US.UTF-8", LC_ALL="")
+        self.env.pop("LC_ALL")
+        self.env.pop("LC_MESSAGES", None)
+
+    # ---- starting and ending -------------------------------------------------------------------
+    def start(self, program):
+        if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
+            raise Failure("orca and speech-dispatcher must be installed (tools/debian-packages.txt)")
+        self._start_speech()
+        self._start_orca()
+        self.app = self._spawn(program, "program")
+        self.window = self._wait_window(self.app.pid)
+
+    def _spawn(self, command, name, env=None):
+        log = open(os.path.join(self.dir, name + ".log"), "w")
+        process = subprocess.Popen(command, env=env or self.env, stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def _start_speech(self):
+        conf = os.path.join(self.dir, "speechd")
+        os.makedirs(os.path.join(conf, "modules"))
+        socket = self.env["SPEECHD_ADDRESS"].split(":", 1)[1]
+        with open(os.path.join(conf, "speechd.conf"), "w") as f:
+            f.write(SPEECHD_CONF.format(socket=socket))
+        with open(os.path.join(conf, "modules", "transcript.conf"), "w") as f:
+            f.write(MODULE_CONF.format(transcript=self.transcript))
+        os.makedirs(os.path.join(self.dir, "speechd-log"))
+        # It ends by itself five minutes after its last client, should this test be killed.
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "300", "--config-dir", conf,
+                     "--communication-method", "unix_socket", "--socket-path", socket,
+                     "--log-dir", os.path.join(self.dir, "speechd-log"),
+                     "--pid-file", os.path.join(self.dir, "speechd.pid")], "speech-dispatcher",
+                    # It ends at once in a locale the system lacks; it speaks whatever it is given.
+                    dict(self.env, LANG="C.UTF-8"))
+        self._wait(lambda: os.path.exists(socket), "speech-dispatcher's socket", 10)
+
+    def _start_orca(self):
+        # Orca refuses to start beside another Orca of the same user, on any display, and --replace
+        # would kill that one. The suite runs its Orca tests one at a time (RESOURCE_LOCK orca); one
+        # of another build folder's suite is waited for, and a start lost to it is tried again.
+        for attempt in range(3):
+            self._wait(lambda: not other_orca(), "another Orca of this user to end", 240)
+            self.orca = self._spawn(["orca", "--debug-file=" + self.debug_log], "orca")
+            try:
+                # Orca greets the user once it is ready ("Screen reader on.").
+                self.expect(r".", 20, what="Orca's greeting")
+                return
+            except Failure:
+                if not self.orca_gone() or attempt == 2:
+                    raise
+                self.processes.remove(self.orca)
+                del self.orca
+
+    def _wait_window(self, pid):
+        def find():
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                                 capture_output=True, text=True).stdout.split()
+            return out[-1] if out else None
+        return self._wait(find, "the program's window", 20)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    # ---- hearing -------------------------------------------------------------------------------
+    def heard(self):
+        with open(self.transcript, encoding="utf-8", errors="replace") as f:
+            return [line.rstrip("\n") for line in f]
+
+    def expect(self, pattern, seconds=10, what=None):
+        """Waits until Orca says something matching pattern (a regular expression) in what it has
+        said since the last match, its utterances joined by blanks (a synthesiser is handed one
+        sentence at a time); consumes up to the utterance where the match ends and returns the text."""
+        regex = re.compile(pattern)
+
+        def find():
+            lines = self.heard()[self.read_lines:]
+            text, ends = "", []
+            for line in lines:
+                text += line.strip() + " "
+                ends.append(len(text))
+            match = regex.search(text)
+            if not match:
+                return None
+            self.read_lines += next(i for i, end in enumerate(ends) if end >= match.end()) + 1
+            return match.group(0)
+        return self._wait(find, what or "Orca to say /%s/" % pattern, seconds)
+
+    def quiet_for(self, seconds):
+        """Waits until Orca has said nothing new for the given time: used only before a step whose
+        answer could be confused with the tail of the previous one."""
+        last, since = len(self.heard()), time.monotonic()
+        while time.monotonic() - since < seconds:
+            time.sleep(0.05)
+            now = len(self.heard())
+            if now != last:
+                last, since = now, time.monotonic()
+
+    def _wait(self, predicate, what, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            value = predicate()
+            if value:
+                return value
+            if self.orca_gone():
+                raise Failure("Orca ended while waiting for " + what)
+            time.sleep(0.05)
+        raise Failure("waited %g s in vain for %s" % (seconds, what))
+
+    def orca_gone(self):
+        return hasattr(self, "orca") and self.orca.poll() is not None
+
+    # ---- the keyboard --------------------------------------------------------------------------
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60"] + list(keys), check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "110", "--", text], check=True)
+
+    def report(self, message):
+        print("FAIL:", message, file=sys.stderr)
+        print("Orca said:", file=sys.stderr)
+        for line in self.heard():
+            print("  ", line, file=sys.stderr)
+        print("session files kept in", self.dir, file=sys.stderr)
+
+
+def run(language, program, steps):
+    """Runs steps(session) against program under Orca; exits 1 with the transcript on a failure."""
+    session = OrcaSession(language)
+
+    def stopped(signum, frame):
+        raise Failure("stopped by signal %d" % signum)
+    # A test stopped from outside (its time limit) still ends its Orca, which would keep every
+    # later Orca from starting.
+    signal.signal(signal.SIGTERM, stopped)
+    try:
+        session.start(program)
+        steps(session)
+    except Failure as failure:
+        session.close()
+        session.report(str(failure))
+        sys.exit(1)
+    session.close()
+    print("Orca said:")
+    for line in session.heard():
+        print("  ", line)
+    if os.environ.get("ORCA_SESSION_KEEP"):
+        print("session files kept in", session.dir)
+    else:
+        shutil.rmtree(session.dir, ignore_errors=True)
