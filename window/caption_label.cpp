@@ -5,6 +5,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include "game_fonts.h"
+#include "twips.h"
 
 CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent)
     : QLabel(caption, parent) {
@@ -26,9 +32,78 @@ void CaptionLabel::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
 }
 
+void CaptionLabel::setSceneFont(int pixels, bool bold, double factor, int widthTwips) {
+    if (pixels == m_pixels && bold == m_bold && factor == m_factor && widthTwips == m_widthTwips) return;
+    m_pixels = pixels;
+    m_widthTwips = widthTwips;
+    m_bold = bold;
+    m_factor = factor;
+    m_fontRatio = 0;
+    m_linesFitted = false;
+    if (isVisible()) fitWholeLines();
+    update();
+}
+
+const QFont& CaptionLabel::deviceFont() {
+    const qreal ratio = devicePixelRatioF();
+    if (m_fontRatio != ratio) {
+        m_deviceFont = gameFont(m_pixels, m_bold, m_factor * ratio);
+        m_fontRatio = ratio;
+        m_linesFitted = false;
+    }
+    return m_deviceFont;
+}
+
 void CaptionLabel::paintEvent(QPaintEvent* event) {
     fitWholeLines();
-    QLabel::paintEvent(event);
+    if (m_pixels == 0) QLabel::paintEvent(event);
+    else paintInDevicePixels();
+}
+
+// As QLabel draws a plain word-wrapped text, but in device pixels, into a picture of the device's
+// pixels that is then put on the label pixel for pixel (a painter scaled down by the ratio sets
+// the text smaller than its font on Qt 6.4), and with the lines as far apart as at 96 dpi times
+// the scale: a whole-pixel font's lines are a little farther apart or closer than that, and over
+// the rules' twelve lines the last one would fall out of the panel.
+void CaptionLabel::paintInDevicePixels() {
+    const qreal ratio = devicePixelRatioF();
+    const int lineWidth = pixelsFromTwips(m_widthTwips, m_factor * ratio);
+    const QSize device(qMin(lineWidth, qRound(width() * ratio)), qRound(height() * ratio));
+    if (device.isEmpty() || text().isEmpty()) return;
+    // A runner passing behind the panel repaints the label on every tick: the caption is set once.
+    const QColor colour = palette().color(foregroundRole());
+    const CaptionPicture::Key key{text(), device, ratio, colour, deviceFont(), contentsMargins().bottom()};
+    if (!(m_picture.key == key)) m_picture = {key, setCaption(device, ratio, colour)};
+    QPainter(this).drawImage(QPointF(), m_picture.image);
+}
+
+QImage CaptionLabel::setCaption(QSize device, qreal ratio, const QColor& colour) {
+    QImage picture(device, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setPen(colour);
+        QString lines = text();
+        lines.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(lines, deviceFont(), &picture);
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const qreal pitch = QFontMetricsF(gameFont(m_pixels, m_bold)).height() * m_factor * ratio;
+        layout.beginLayout();
+        for (int i = 0;; ++i) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(device.width());
+            line.setPosition(QPointF(0, i * pitch));
+            // Whole lines only, but always the first, as fitWholeLines leaves them.
+            if (i > 0 && i * pitch + line.height() > device.height() - contentsMargins().bottom() * ratio + 0.5) break;
+            line.draw(&painter, QPointF());
+        }
+        layout.endLayout();
+    }
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 void CaptionLabel::resizeEvent(QResizeEvent* event) {
@@ -60,11 +135,14 @@ int linesHeight(const QFontMetrics& metrics, int lines) {
 void CaptionLabel::fitWholeLines() {
     // The margin depends on the height and the font alone; without a text there is nothing to fit.
     if (m_linesFitted || text().isEmpty()) return;
+    // Measured in the pixels the caption is drawn in: the device's, with a scene font.
+    const qreal ratio = m_pixels ? devicePixelRatioF() : 1;
+    const QFontMetrics metrics = m_pixels ? QFontMetrics(deviceFont()) : fontMetrics();
     m_linesFitted = true;
-    const QFontMetrics metrics = fontMetrics();
+    const int available = qRound(height() * ratio);
     // A label lower than one line still shows that line's top part, as a one-line label would.
     int wholeLines = 1;
-    while (linesHeight(metrics, wholeLines + 1) <= height()) ++wholeLines;
-    const int spare = qMax(0, height() - linesHeight(metrics, wholeLines));
+    while (linesHeight(metrics, wholeLines + 1) <= available) ++wholeLines;
+    const int spare = qMax(0, int((available - linesHeight(metrics, wholeLines)) / ratio));
     if (contentsMargins().bottom() != spare) setContentsMargins(0, 0, 0, spare);
 }

@@ -89,16 +89,39 @@ struct HeldMessage {
 
 // A message handler is a plain function, so what it needs lives here, for the one guard there is.
 struct GuardState {
+    QString program;
     QByteArray failureLine;
     std::vector<HeldMessage> held;
     QtMessageHandler previous = nullptr;
 };
 std::optional<GuardState> guardState;
 
+// Qt names a platform plugin that it has not got ("Could not find the Qt platform plugin "x" in
+// ..."), then gives up with the list of the plugins it has. That is no missing display: the line says
+// which plugin is unknown and which ones there are. Empty when Qt found the plugin.
+QByteArray unknownPlatformLine(const QString& fatalText) {
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    static const QString available = QStringLiteral("Available platform plugins are: ");
+    for (const HeldMessage& message : guardState->held) {
+        if (!message.text.startsWith(notFound)) continue;
+        const QString plugin = message.text.mid(notFound.size()).section(u'"', 0, 0);
+        const qsizetype list = fatalText.indexOf(available);
+        QString line = QStringLiteral("%1: unknown Qt platform plugin \"%2\"").arg(guardState->program, plugin);
+        if (list >= 0) {
+            QString names = fatalText.mid(list + available.size()).trimmed();
+            if (names.endsWith(u'.')) names.chop(1);
+            line += QStringLiteral("; the available ones are: ") + names;
+        }
+        return (line + u'\n').toLocal8Bit();
+    }
+    return QByteArray();
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         // Qt cannot go on without a display and would abort: one line and a plain exit instead.
-        std::fprintf(stderr, "%s", guardState->failureLine.constData());
+        const QByteArray platformLine = unknownPlatformLine(text);
+        std::fprintf(stderr, "%s", platformLine.isEmpty() ? guardState->failureLine.constData() : platformLine.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -173,7 +196,8 @@ QString displayFailureMessage(const QStringList& arguments) {
 
 DisplayFailureGuard::DisplayFailureGuard(const QStringList& arguments) {
     Q_ASSERT_X(!guardState, "DisplayFailureGuard", "one guard at a time");
-    guardState.emplace(GuardState{(displayFailureMessage(arguments) + u'\n').toLocal8Bit(), {}, nullptr});
+    guardState.emplace(
+        GuardState{programName(arguments), (displayFailureMessage(arguments) + u'\n').toLocal8Bit(), {}, nullptr});
     guardState->previous = qInstallMessageHandler(holdOrFail);
 }
 

@@ -34,8 +34,9 @@ void printCommandLineMessage(const CommandLineOutcome& outcome);
 QStringList commandLineArguments(int argc, char* argv[]);
 
 // While it lives, a failure of Qt to open the display ends the program with one line naming the
-// display and status 1, instead of Qt's abort (and its core file). Qt's other messages meanwhile
-// are held back and passed on when the guard ends, so a start that works loses none of them.
+// display (or, for a platform plugin Qt has not got, that plugin and the ones it has) and status 1,
+// instead of Qt's abort (and its core file). Qt's other messages meanwhile are held back and passed
+// on when the guard ends, so a start that works loses none of them.
 class DisplayFailureGuard {
 public:
     explicit DisplayFailureGuard(const QStringList& arguments);

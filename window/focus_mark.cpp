@@ -6,10 +6,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
-constexpr int kMargin = 2;  // the frame lies just outside the control, two pixels wide
+constexpr int kMargin = 2;               // the frame lies just outside the control, two pixels wide
 const QColor kMarkColour(255, 214, 10);  // amber: clear on the light fields and the dark panels
 
 }  // namespace
@@ -20,6 +21,16 @@ FocusMark::FocusMark(QWidget* window) : QWidget(window), m_window(window) {
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+}
+
+void FocusMark::setSceneFactor(double factor) {
+    m_factor = factor;
+    place();
+    update();
+}
+
+int FocusMark::widthInDevicePixels() const {
+    return qMax(1, qRound(kMargin * m_factor * devicePixelRatioF()));
 }
 
 void FocusMark::follow(QWidget* focused) {
@@ -39,7 +50,9 @@ void FocusMark::place() {
         hide();
         return;
     }
-    setGeometry(m_target->geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    // Round the control, in whole logical pixels; the frame takes their outer device pixels.
+    const int margin = qCeil(widthInDevicePixels() / devicePixelRatioF());
+    setGeometry(m_target->geometry().adjusted(-margin, -margin, margin, margin));
     show();
     raise();
 }
@@ -59,8 +72,9 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QPen pen(kMarkColour, kMargin);
+    const qreal width = widthInDevicePixels() / devicePixelRatioF();
+    QPen pen(kMarkColour, width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.drawRect(QRectF(rect()).adjusted(kMargin / 2.0, kMargin / 2.0, -kMargin / 2.0, -kMargin / 2.0));
+    painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));
 }

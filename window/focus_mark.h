@@ -14,6 +14,9 @@ class FocusMark : public QWidget {
 public:
     explicit FocusMark(QWidget* window);
 
+    // The frame is two pixels of the scene wide, at its factor, in whole device pixels.
+    void setSceneFactor(double factor);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -21,7 +24,9 @@ protected:
 private:
     void follow(QWidget* focused);
     void place();
+    int widthInDevicePixels() const;
 
     QWidget* m_window;
     QPointer<QWidget> m_target;
+    double m_factor = 1;
 };

@@ -25,6 +25,7 @@
 #include "enter_key_filter.h"
 #include "focus_mark.h"
 #include "game_fonts.h"
+#include "held_key_filter.h"
 #include "hot_spot.h"
 #include "name_box.h"
 #include "name_list.h"
@@ -80,7 +81,8 @@ Form1::Form1(std::optional<uint64_t> seed, QWidget* parent, bool fitToScreen)
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(QStringLiteral("reg_command2")));
     createTimer();
     createCommands();
-    new FocusMark(this);
+    m_focusMark = new FocusMark(this);
+    m_focusMark->setSceneFactor(m_scale.factor);
     // F11, the desktop's key for full screen, fits the scene to the screen and back.
 
     m_game.Form_Load();
@@ -112,6 +114,9 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::createCommands() {
+    QList<QKeyCombination> keys;
+    for (const CommandRow& row : commandTable()) keys.append(row.key);
+    new HeldKeyFilter(keys, this);
     for (const CommandRow& row : commandTable()) {
         auto* command = new Command(row, this, row.hotSpot ? control<HotSpot>(QString::fromUtf8(row.hotSpot)) : nullptr);
         if (command->hotSpot() == control<HotSpot>(game::Control::Stavka)) m_gameControls.stavka = command;

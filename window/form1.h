@@ -13,11 +13,13 @@
 
 #include "game/game.h"
 #include "game/window_ops.h"
+#include "desktop_factors.h"
 #include "game_controls.h"
 #include "scene_scale.h"
 #include "window_adapter.h"
 
 class EnterKeyFilter;
+class FocusMark;
 class Narrator;
 class QStyle;
 struct ControlRow;
@@ -42,6 +44,8 @@ public:
     bool fitsToScreen() const { return m_fitToScreen; }
     void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
     const SceneScale& sceneScale() const { return m_scale; }
+    // The desktop's scale factors below 1, which the scene takes over (see DesktopFactors).
+    void setDesktopFactors(const DesktopFactors& factors);
     // An embedded picture as the scene shows it: at its factor, on this screen, in the game's language.
     QPixmap pictureAtScale(const QString& name) const;
 
@@ -106,8 +110,9 @@ private:
 
     SceneScale m_scale;
     bool m_fitToScreen = false;
+    DesktopFactors m_desktopFactors;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
-    QStyle* m_optionStyle = nullptr;  // the option buttons' on a scaled scene
+    QStyle* m_optionStyle = nullptr;  // the buttons', the list's and the option buttons'
     QPixmap m_background;
     bool m_startUpQueued = false;
     QTimer m_timer1;
@@ -117,5 +122,6 @@ private:
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it
     game::Game m_game;
     EnterKeyFilter* m_enterKeys = nullptr;
+    FocusMark* m_focusMark = nullptr;
     Narrator* m_narrator = nullptr;  // what a screen reader says of the game's steps
 };

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
@@ -12,6 +14,7 @@
 #endif
 
 #include "control_table.h"
+#include "focus_mark.h"
 #include "game_fonts.h"
 #include "language.h"
 #include "name_list.h"
@@ -19,7 +22,7 @@
 
 // The scale the controls are created at: the screen's, before the window is shown on it.
 void Form1::chooseFirstScale() {
-    m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen);
+    m_scale = sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen()));
     m_toolTipFont = QToolTip::font();
     setFont(gameFont(kDefaultFontPixels, false, m_scale.factor));
     if (m_scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, m_scale.factor));
@@ -30,6 +33,11 @@ void Form1::setFitToScreen(bool fit) {
     updateSceneScale();
 }
 
+void Form1::setDesktopFactors(const DesktopFactors& factors) {
+    m_desktopFactors = factors;
+    updateSceneScale();
+}
+
 // Maximising, a change of screen and F11 all come down to a new size or a new mode.
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -37,7 +45,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::updateSceneScale() {
-    setSceneScale(sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen));
+    setSceneScale(
+        sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen())));
 }
 
 // Nothing of the game is touched: the timer, the panels, what the players typed and chose, and the
@@ -61,6 +70,7 @@ void Form1::setSceneScale(const SceneScale& scale) {
     }
     m_adapter.scalePictures(resized);
     if (resized) scaleOptionMarks();
+    if (resized) m_focusMark->setSceneFactor(m_scale.factor);
     m_adapter.placeRunnersAgain();
     update();
 #ifdef __GLIBC__
@@ -74,10 +84,13 @@ QPixmap Form1::pictureAtScale(const QString& name) const {
     return scenePicture(name, m_scale.factor, devicePixelRatioF(), qtLanguage(gameLanguage()));
 }
 
-// Unscaled, the option buttons have the platform's style itself.
+// The buttons, the name list and the option buttons, whose style has sizes of its own: at the
+// scene's factor, and at 96 dpi whatever the desktop's, unscaled too.
 void Form1::scaleOptionMarks() {
-    QStyle* style = m_scale.factor == 1 ? nullptr : new ScaledStyle(m_scale.factor, this);
-    for (size_t k = 1; k <= game::kHorses; ++k) m_gameControls.stOption1[k]->setStyle(style);
+    QStyle* style = new ScaledStyle(m_scale.factor, this);
+    for (QWidget* control : findChildren<QWidget*>())
+        if (qobject_cast<QPushButton*>(control) || qobject_cast<QComboBox*>(control) || qobject_cast<QRadioButton*>(control))
+            control->setStyle(style);
     delete m_optionStyle;
     m_optionStyle = style;
 }

@@ -3,8 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+
+#include "game_fonts.h"
 
 Panel::Panel(const QString& borderCaption, QWidget* parent) : QFrame(parent), m_borderCaption(borderCaption) {
     setAutoFillBackground(true);
@@ -17,21 +21,43 @@ void Panel::stopClicksOnChildren() {
         child->setAttribute(Qt::WA_NoMousePropagation);
 }
 
+void Panel::setSceneFactor(double factor) {
+    m_factor = factor;
+    update();
+}
+
 // A flat line in the text colour, half a caption's height down, with the caption set into its top
-// edge a little from the left corner.
+// edge a little from the left corner. Drawn in device pixels, at the scene's factor on this device.
 void Panel::paintEvent(QPaintEvent*) {
     if (m_borderCaption.isEmpty()) return;
     QPainter painter(this);
-    const QFontMetrics metrics = fontMetrics();
+    const qreal ratio = devicePixelRatioF();
+    painter.scale(1 / ratio, 1 / ratio);
+    const double scale = m_factor * ratio;
+    const auto pixels = [scale](int unscaled) { return qMax(1, qRound(unscaled * scale)); };
+    const QFont font = gameFont(kDefaultFontPixels, false, scale);
+    const QFontMetrics metrics(font);
     const int lineY = metrics.height() / 2;
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(QRect(0, lineY, width() - 1, height() - 1 - lineY));
-    constexpr int kCaptionLeft = 6;
-    constexpr int kCaptionPadding = 2;
+    const int line = pixels(1);
+    const QSize size(qRound(width() * ratio), qRound(height() * ratio));
+    painter.fillRect(QRect(0, lineY, size.width(), line), palette().color(QPalette::WindowText));
+    painter.fillRect(QRect(0, size.height() - line, size.width(), line), palette().color(QPalette::WindowText));
+    painter.fillRect(QRect(0, lineY, line, size.height() - lineY), palette().color(QPalette::WindowText));
+    painter.fillRect(QRect(size.width() - line, lineY, line, size.height() - lineY),
+                     palette().color(QPalette::WindowText));
+    // The caption is set in a picture of device pixels (a painter scaled down by the ratio sets a
+    // text smaller than its font on Qt 6.4), as the captions of the labels are.
+    const int captionPadding = pixels(2);
     const int captionWidth = metrics.horizontalAdvance(m_borderCaption);
-    const QRect captionRect(kCaptionLeft, 0, captionWidth + 2 * kCaptionPadding, metrics.height());
-    painter.fillRect(captionRect, palette().color(QPalette::Window));
-    painter.drawText(captionRect, Qt::AlignCenter, m_borderCaption);
+    QImage caption(captionWidth + 2 * captionPadding, metrics.height(), QImage::Format_ARGB32_Premultiplied);
+    caption.fill(palette().color(QPalette::Window));
+    {
+        QPainter text(&caption);
+        text.setFont(font);
+        text.setPen(palette().color(QPalette::WindowText));
+        text.drawText(caption.rect(), Qt::AlignCenter, m_borderCaption);
+    }
+    painter.drawImage(QPoint(pixels(6), 0), caption);
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {

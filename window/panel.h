@@ -15,6 +15,10 @@ public:
     // panel's own background only.
     void stopClicksOnChildren();
 
+    // The scene's factor: the border, its caption and the caption's inset and padding are drawn at
+    // it, in whole device pixels, as the scene's captions are (CaptionLabel::setSceneFont).
+    void setSceneFactor(double factor);
+
 signals:
     // The left button pressed and released on the panel's own background.
     void clicked();
@@ -26,5 +30,6 @@ protected:
 
 private:
     QString m_borderCaption;
+    double m_factor = 1;
     bool m_leftPressed = false;
 };

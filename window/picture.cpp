@@ -17,12 +17,15 @@ void Picture::setPicture(const QPixmap& picture, QPoint topLeft) {
     // Without a picture (not embedded) the widget keeps its laid-out size and shows what lies below.
     // At a fractional ratio (QT_SCALE_FACTOR=1.25) the edges of the rectangle fall inside device
     // pixels that the picture covers only in part: what lies below is painted there first, or they
-    // would be left unpainted, a seam between the runner and the track.
+    // would be left unpainted, a seam between the runner and the track. So too where the picture has
+    // a fraction of a logical pixel (83 device pixels at a ratio of 2): the widget's last row and
+    // column are partly the picture's.
     const qreal ratio = devicePixelRatioF();
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 !picture.isNull() && !picture.hasAlphaChannel() && ratio == qFloor(ratio));
+    const QSize size = picture.isNull() ? this->size() : picture.deviceIndependentSize().toSize();
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlphaChannel() && ratio == qFloor(ratio) &&
+                                              QSizeF(size) == picture.deviceIndependentSize());
     // One change of geometry: a move and then a resize would each repaint what lies below.
-    const QRect place(topLeft, picture.isNull() ? size() : picture.deviceIndependentSize().toSize());
+    const QRect place(topLeft, size);
     if (place != geometry()) setGeometry(place);
     update();
 }

@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "command_line.h"
+#include "desktop_factors.h"
 #include "form1.h"
 #include "game_fonts.h"
 #include "language.h"
 #include "screen_density.h"
+#include "session_bus.h"
 
 int runGame(int argc, char* argv[]) {
     // Read before the application exists: --help and --version need no display.
@@ -24,6 +26,8 @@ int runGame(int argc, char* argv[]) {
     }
 
     chooseScaleFactorRounding();
+    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment();
+    avoidLaunchingASessionBus();
     std::optional<DisplayFailureGuard> displayGuard(std::in_place, arguments);
     QApplication app(argc, argv);
     displayGuard.reset();
@@ -34,6 +38,7 @@ int runGame(int argc, char* argv[]) {
     translations.use(systemLanguage());
 
     Form1 form(std::nullopt, nullptr, command.options.fit);
+    form.setDesktopFactors(desktopFactors);
     QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
     form.showGame();
     return app.exec();

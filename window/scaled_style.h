@@ -1,12 +1,16 @@
-// scaled_style.h: the platform's style with the marks of the option buttons at the scene's factor.
+// scaled_style.h: the platform's style drawing the scene's buttons, list and option marks at the
+// scene's factor, whatever the desktop's font DPI.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QProxyStyle>
 
-// The style draws an option button's round mark at a fixed size; on a scaled scene it is drawn at
-// the scaled size, with the scaled gap to its text, like the text beside it.
+// The style gives its marks, frames and arrow buttons fixed sizes, some of them grown with the
+// desktop's font DPI (so that at 120 dpi the option marks are larger, and at 144 dpi, where the
+// logical DPI is 72, they shrink to dots). Here they are the style's sizes at 96 dpi times the
+// scene's factor: its sizes are measured with the DPI pinned to 96, and what it draws is drawn at
+// those sizes with the painter scaled by the factor.
 class ScaledStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -14,7 +18,20 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget = nullptr) const override;
 
 private:
+    // Draws with the painter scaled and the option at the unscaled size; meanwhile the style's own
+    // questions (a metric, a part's rectangle) are answered unscaled too.
+    template <typename Draw>
+    void drawUnscaled(const QStyleOption* option, QPainter* painter, const QWidget* widget, Draw draw) const;
+    double factorNow() const { return m_drawingUnscaled ? 1 : m_factor; }
+
     double m_factor;
+    mutable bool m_drawingUnscaled = false;
 };

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 
+#include "caption_label.h"
 #include "control_table.h"
 #include "game_fonts.h"
+#include "panel.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -23,13 +25,13 @@ QRect SceneScale::sceneRect() const {
                  QSize(pixels(kSceneSize.width() * kTwipsPerPixel), pixels(kSceneSize.height() * kTwipsPerPixel)));
 }
 
-SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen) {
+SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen, double unscaled) {
     const double fits = std::min(double(available.width()) / kSceneSize.width(),
                                  double(available.height()) / kSceneSize.height());
     SceneScale scale;
     // A screen without an area (none yet, or one being removed) leaves the scene as it is laid out.
     if (!(fits > 0)) return scale;
-    scale.factor = fitToScreen ? fits : std::min(1.0, fits);
+    scale.factor = fitToScreen ? fits : std::min(unscaled, fits);
     if (scale.factor == 1 && !fitToScreen) return scale;
     const QSize scene = scale.sceneRect().size();
     // A window smaller than the scene (one not yet shown over the screen) shows its top left.
@@ -44,11 +46,27 @@ void placeControl(QWidget* control, const ControlRow& row, const SceneScale& sca
     control->setGeometry(place);
     if (row.font == TextFont::Rules) control->setFont(gameFont(kRulesFontPixels, false, scale.factor));
     if (row.font == TextFont::Winner) control->setFont(gameFont(kWinnerFontPixels, true, scale.factor));
+    // The captions and the panels' borders are drawn in device pixels, the same on every device.
+    if (auto* label = qobject_cast<CaptionLabel*>(control)) {
+        const int pixels = row.font == TextFont::Rules    ? kRulesFontPixels
+                           : row.font == TextFont::Winner ? kWinnerFontPixels
+                                                          : kDefaultFontPixels;
+        label->setSceneFont(pixels, row.font == TextFont::Winner, scale.factor, row.width);
+    }
+    if (auto* panel = qobject_cast<Panel*>(control)) panel->setSceneFactor(scale.factor);
 }
 
 QPixmap scenePicture(const QString& name, double factor, qreal devicePixelRatio, QLocale::Language language) {
     QImage image = loadPictureImage(name, factor * devicePixelRatio, language);
     if (factor == 1 || image.isNull()) return QPixmap::fromImage(std::move(image));
+    // A scene of a whole number of device pixels a pixel (0.5 at a ratio of 2) shows each pixel
+    // of the picture as that many device pixels, placed as they are at that device size.
+    const qreal devicePixels = factor * devicePixelRatio / image.devicePixelRatio();
+    if (devicePixels == qRound(devicePixels)) {
+        if (devicePixels != 1) image = image.scaled(image.size() * qRound(devicePixels));
+        image.setDevicePixelRatio(devicePixelRatio);
+        return QPixmap::fromImage(std::move(image));
+    }
     const QSizeF natural = image.deviceIndependentSize();
     const QSize shown(qRound(natural.width() * factor), qRound(natural.height() * factor));
     // Whole device pixels a pixel, as the unscaled pictures have; a fractional ratio is drawn from

@@ -32,8 +32,9 @@ struct SceneScale {
 // Where the scene fits the screen's available area it is shown unscaled at the window's top left;
 // where it does not, it is scaled down to the largest size that fits; fitted to the screen, it takes
 // the largest size that fits, larger or smaller. A scaled scene is centred in the window. Sizes are
-// logical pixels, so on a dense screen the factor is that of its logical size.
-SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen);
+// logical pixels, so on a dense screen the factor is that of its logical size. `unscaled` is the
+// factor of the scene that is not scaled to the screen: 1, or the desktop's factor below 1.
+SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen, double unscaled = 1);
 
 // Places and sizes a control from its row at the scale, with its own font, if it has one, at the
 // scaled size. A control of the window itself is moved by the scene's origin.

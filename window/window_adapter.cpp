@@ -149,10 +149,12 @@ void WindowAdapter::scalePictures(bool resized) {
     }
 }
 
+// Switched on while it runs, the timer keeps its phase: restarting its 200 ms would let starts
+// coming faster than that (a held key, an assistive tool pressing again and again) stop the race.
 void WindowAdapter::switchTimer(bool on) {
     QTimer* timer = ready().timer1;
-    if (on) timer->start();
-    else timer->stop();
+    if (!on) timer->stop();
+    else if (!timer->isActive()) timer->start();
 }
 
 void WindowAdapter::appendName(game::Control list, game::TextView name) {
@@ -162,7 +164,9 @@ void WindowAdapter::appendName(game::Control list, game::TextView name) {
 
 void WindowAdapter::clearField(game::Control field) {
     if (field == game::Control::st_combo1) ready().stCombo1->clearChoice();
-    else ready().stText1->clear();
+    // setText, not clear(): clear() keeps the undo history, and Ctrl+Z would bring back what an
+    // earlier player typed.
+    else ready().stText1->setText(QString());
 }
 
 void WindowAdapter::focusField(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }

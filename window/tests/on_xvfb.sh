@@ -1,15 +1,21 @@
 #!/bin/sh
 # on_xvfb.sh: runs a window test on a private X server of its own, with openbox if asked, and with
-# a private session bus and the accessibility bus if asked. Usage: on_xvfb.sh [--openbox] [--atspi] command...
+# a private session bus and the accessibility bus if asked, on a screen of another size or with a
+# desktop's font DPI (Xft.dpi) if asked.
+# Usage: on_xvfb.sh [--openbox] [--atspi] [--screen WxH] [--dpi N] command...
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 set -eu
 openbox=no
 atspi=no
+screen=1024x768
+dpi=
 while :; do
   case "${1:-}" in
     --openbox) openbox=yes; shift ;;
     --atspi) atspi=yes; shift ;;
+    --screen) screen=$2; shift 2 ;;
+    --dpi) dpi=$2; shift 2 ;;
     *) break ;;
   esac
 done
@@ -20,7 +26,8 @@ if [ "$atspi" = yes ] && [ -z "${ON_XVFB_BUS:-}" ]; then
 fi
 
 fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+# -noreset: the server keeps its resources (Xft.dpi) when the client that set them disconnects.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$fdfile" 2>/dev/null &
 xvfb=$!
 pids="$xvfb"
 cleanup() { for pid in $pids; do kill "$pid" 2>/dev/null || true; done; rm -f "$fdfile"; }
@@ -30,6 +37,8 @@ while [ ! -s "$fdfile" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
 DISPLAY=":$(head -n 1 "$fdfile")"
 export DISPLAY
 export QT_QPA_PLATFORM=xcb
+# -nocpp: without it Debian's xrdb needs cpp, and without cpp it silently sets nothing.
+[ -n "$dpi" ] && echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 
 if [ "$openbox" = yes ]; then
   openbox >/dev/null 2>&1 &
