@@ -3,48 +3,54 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_WINDOW_BUILD ?= build-sanitize-window
 JOBS ?= $(shell nproc)
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-PACKAGES := $(shell grep -v '^\#' tools/debian-packages.txt)
+# The tests mostly wait (on Xvfb, Weston, a screen reader, the 200 ms clock), so ctest runs four
+# more of them at once than there are cores.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 4 )))
+# Ninja for a new build folder (a folder made with another generator keeps it): one line a step.
+export CMAKE_GENERATOR ?= Ninja
 
-.PHONY: deps build run test test-sanitize bench pictures clean
+.PHONY: deps configure build run test test-sanitize bench pictures clean
 
-# Installs only what is missing, so a machine that has everything asks nothing of apt.
+# Installs only what is missing, so a machine that has everything asks nothing of apt; prints
+# the step's time on its own line.
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing: $$missing"; \
-	    $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
-	fi
+	@tools/install-packages
 
 # Warnings stop the build only where we develop and test: `make test` (and so CI) turns -Werror on,
 # `make run` leaves the build folder's choice as it is (off in a fresh one).
 WERROR ?=
 werror = $(if $(WERROR),-DIPPODROM_WERROR=$(WERROR))
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(werror)
-	cmake --build $(BUILD) -j $(JOBS)
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(werror) --log-level=WARNING
 
-run: build
+build: configure
+	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS) && echo "build: $$(($$(date +%s) - start)) s"
+
+# The game alone: no test, benchmark, fuzzer or drawing program is built first.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target ippodrom
 	$(BUILD)/window/ippodrom
 
-# Every test: the whole build, then the rules again under AddressSanitizer and UBSan, and a whole
-# game played through the window (and the window's monkey test) under them too.
+# Every test: the whole build, then one build under AddressSanitizer and UBSan (at -O1, which is
+# enough for them and quick to compile) of the rules' tests and of a whole game played through the
+# window (and the window's monkey test).
 test: WERROR = ON
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) --no-print-directory test-sanitize
+	@start=$$(date +%s); ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS) \
+	    && echo "tests: $$(($$(date +%s) - start)) s"
+	@$(MAKE) --no-print-directory test-sanitize
 
+sanitized_tests = game_tests window_play_tests
 test-sanitize:
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_RULES_ONLY=ON -DIPPODROM_WERROR=ON
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
-	cmake -S . -B $(SANITIZE_WINDOW_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON
-	cmake --build $(SANITIZE_WINDOW_BUILD) -j $(JOBS) --target window_play_tests
-	ctest --test-dir $(SANITIZE_WINDOW_BUILD) --output-on-failure -j $(JOBS) -R '^window_(game|monkey)_test$$'
+	@start=$$(date +%s); \
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON \
+	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" --log-level=WARNING \
+	&& cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(sanitized_tests) \
+	&& echo "sanitizer build: $$(($$(date +%s) - start)) s"
+	@start=$$(date +%s); ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) -L '^(rules|sanitized)$$' \
+	    && echo "sanitizer tests: $$(($$(date +%s) - start)) s"
 
 # Every figure, then the four ratios the game is judged by (callgrind's instruction counts) together.
 bench: build
@@ -54,9 +60,8 @@ bench: build
 	@echo; grep -E '^(start-up|tick|race) instructions' $(BUILD)/bench.log
 
 # Redraws the pictures in assets/ (they are committed; the normal build does not redraw them).
-pictures: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+pictures: configure
 	cmake --build $(BUILD) --target pictures -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(SANITIZE_WINDOW_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

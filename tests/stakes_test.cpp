@@ -3,6 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixture.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 using namespace game;
 
 using StakesTest = GameTest;

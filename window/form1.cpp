@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolTip>
+#include <QtMath>
 
 #include "accessibility.h"
 #include "caption_label.h"
@@ -210,13 +211,17 @@ void Form1::paintEvent(QPaintEvent* event) {
     // (a scaled runner is taller than that), and under the clip of the whole region (several
     // rectangles) the engine copies row by row through its slow clipped path: so each rectangle is
     // copied by itself, in bands of 64 rows, each clipped to itself alone, a plain rectangle.
+    // At a fractional screen ratio (1.25, 1.5) a band's edges fall inside device pixels, and Qt 6.8
+    // rounds them off its clip: the row between two bands would keep what was there before. There
+    // the event's own clip serves, which covers those rows.
     const qreal ratio = m_background.devicePixelRatio();
+    const bool wholeScreenRatio = devicePixelRatioF() == qFloor(devicePixelRatioF());
     for (const QRect& rect : event->region()) {
         const QRect inPicture = rect.intersected(picture);
         for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
             const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
             const QRectF source(QPointF(band.topLeft() - m_scene.scale().origin) * ratio, QSizeF(band.size()) * ratio);
-            painter.setClipRect(band);
+            if (wholeScreenRatio) painter.setClipRect(band);
             painter.drawPixmap(QRectF(band), m_background, source);
         }
     }

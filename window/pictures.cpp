@@ -47,10 +47,17 @@ QSize pictureSize(const QString& name) {
     return file ? QSize(file->width, file->height) : QSize();
 }
 
+// Every drawn size at both ratios, each pixmap with its own ratio. QIcon::addFile would add the
+// @2x file it finds for the application's ratio under the 1x size, and then (on Qt 6.4 and 6.8
+// alike, on a dense screen) hand out a larger drawing scaled down, or the 2x pixels for a 1x request.
 QIcon gameIcon() {
     QIcon icon;
     for (int side : PictureList::iconSizes)
-        if (const PictureList::File* file = listedFile(QStringLiteral("icon_%1").arg(side), QString(), 1))
-            icon.addFile(resourcePath(file->file), QSize(side, side));
+        for (int scale : {1, 2})
+            if (const PictureList::File* file = listedFile(QStringLiteral("icon_%1").arg(side), QString(), scale)) {
+                QPixmap pixmap(resourcePath(file->file));
+                pixmap.setDevicePixelRatio(scale);
+                icon.addPixmap(pixmap);
+            }
     return icon;
 }

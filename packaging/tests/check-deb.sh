@@ -29,10 +29,11 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is '$version'"
 
 # dpkg-shlibdeps worked the dependencies out from the binary: the C library and Qt's Widgets, at least;
-# Qt's translations are named by hand, since no library of them is linked.
+# Qt's translations are named by hand, since no library of them is linked. Debian 13 renamed the
+# Qt libraries for the 64-bit time_t move (libqt6core6t64), so either name is the library.
 depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n; do
-    echo "$depends" | tr ',' '\n' | grep -q "^ *$lib\( \|$\)" || fail "Depends lacks $lib: $depends"
+    echo "$depends" | tr ',' '\n' | grep -q "^ *$lib\(t64\)\?\( \|$\)" || fail "Depends lacks $lib: $depends"
 done
 
 # Native Wayland is recommended, not required: X11 and XWayland show the game without it.

@@ -19,10 +19,12 @@ metainfo)
     # cid-contains-uppercase-letter: the id is the game's id everywhere (menu entry, icon, the app id
     #   Wayland shows), and a new one would leave every desktop's remembered entry behind;
     # unknown-tag developer: AppStream 1.0's tag, which Debian 12's AppStream 0.16 does not know yet
-    #   (its developer_name stands beside it for 0.16).
-    appstreamcli validate --pedantic --no-net "$file" >"$out" 2>&1 || status=$?
+    #   (its developer_name stands beside it for 0.16);
+    # developer-name-tag-deprecated: that developer_name, as Debian 13's AppStream 1.0 sees it.
+    # Its verdict line starts with ✔ only under a UTF-8 locale (? otherwise), so the locale is fixed.
+    LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net "$file" >"$out" 2>&1 || status=$?
     grep -v -e '^$' -e '^✔ Validation was successful' -e '^P: [^ ]*: cid-contains-uppercase-letter ' \
-        -e '^I: [^ ]*: unknown-tag developer$' "$out" >"$out.rest" || true
+        -e '^I: [^ ]*: unknown-tag developer$' -e '^I: [^ ]*: developer-name-tag-deprecated$' "$out" >"$out.rest" || true
     mv "$out.rest" "$out" ;;
 manpage)
     # groff's warnings, all of them, on a run that formats and discards the page (-k: the page is UTF-8).

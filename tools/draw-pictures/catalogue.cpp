@@ -4,13 +4,13 @@
 #include "catalogue.h"
 
 #include "background.h"
+#include "faces.h"
 #include "icon.h"
 #include "lettering.h"
 #include "palette.h"
 #include "runner.h"
 #include "words.h"
 
-#include <QFontInfo>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -119,13 +119,6 @@ QImage render(const Drawing &picture, int scale)
 
 QString missingFonts()
 {
-    QStringList missing;
-    for (const char *family : {scriptFamily, buttonFamily, "DejaVu Sans"}) {
-        QFont font(QString::fromLatin1(family));
-        font.setBold(true);
-        if (QFontInfo(font).family() != QLatin1String(family))
-            missing << QString::fromLatin1(family);
-    }
-    return missing.isEmpty() ? QString()
-                             : QStringLiteral("missing fonts: ") + missing.join(QStringLiteral(", "));
+    const QString missing = missingFaces();
+    return missing.isEmpty() ? QString() : QStringLiteral("missing fonts: ") + missing;
 }

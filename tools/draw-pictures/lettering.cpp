@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lettering.h"
 
+#include "faces.h"
 #include "palette.h"
 
 #include <QFont>
@@ -10,10 +11,8 @@
 
 QPainterPath textOutline(const QString &family, bool bold, bool italic, const QString &text)
 {
-    QFont font(family);
+    QFont font = letteringFont(family, bold, italic, text);
     font.setPixelSize(100);
-    font.setBold(bold);
-    font.setItalic(italic);
     font.setKerning(true);
     QPainterPath path;
     path.addText(0, 0, font, text);

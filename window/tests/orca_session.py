@@ -14,6 +14,8 @@ import time
 
 # A speech-dispatcher output module that speaks nothing aloud: its command appends each text it is
 # given, one line each, to the transcript. A real synthesiser would block without a sound device.
+# Orca 48 (Debian 13) asks for the language "c" where the locale is C or missing (no locales
+# installed); a language the module does not list gets its texts as ASCII, every other letter "?".
 SPEECHD_CONF = """\
 CommunicationMethod "unix_socket"
 SocketPath "{socket}"
@@ -28,6 +30,7 @@ GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {transcript}"
 GenericDefaultCharset "utf-8"
 GenericLanguage "ru" "ru" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "c" "c" "utf-8"
 AddVoice "ru" "MALE1" "ru"
 AddVoice "en" "MALE1" "en"
 """

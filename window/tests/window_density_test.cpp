@@ -68,6 +68,9 @@ void DensityTest::doubleSizePicturesAtTwice() {
     QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     QCOMPARE(icon.pixmap(QSize(32, 32), 2.0).toImage().convertToFormat(QImage::Format_ARGB32),
              QImage(QStringLiteral(":/pictures/icon_32@2x.png")).convertToFormat(QImage::Format_ARGB32));
+    // A 1x request on the dense screen (a panel at its own ratio) still gets the 1x drawing.
+    QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/pictures/icon_32.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // Every toolbar hot spot lies on the button the background paints there, at any density.

@@ -1,6 +1,10 @@
 // window_pictures_test.cpp: pictures loaded by language and density, and the icon in every size.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
 #include <QTest>
 
 #include <picture_list.h>
@@ -78,15 +82,27 @@ void PicturesTest::russianIsTheDefault() {
     }
 }
 
-// A panel that asks for 22 or 24 pixels gets the icon drawn at that size, not a smaller one scaled.
+// A panel that asks for 22 or 24 pixels gets the icon drawn at that size, not a smaller one scaled,
+// and on a dense screen the drawing made for that size at twice the density. The sizes on offer
+// are the drawn ones, in device pixels: every listed side, and twice it.
 void PicturesTest::iconHasEveryListedSizeDrawnForIt() {
     const QIcon icon = gameIcon();
-    QList<QSize> listed;
-    for (int side : PictureList::iconSizes) listed.append(QSize(side, side));
-    QCOMPARE(icon.availableSizes(), listed);
+    QSet<int> drawnSides;
+    for (int side : PictureList::iconSizes) drawnSides << side << side * 2;
+    QSet<int> offered;
+    for (const QSize& size : icon.availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        offered << size.width();
+    }
+    QCOMPARE(offered, drawnSides);
     for (int side : PictureList::iconSizes) {
-        const QImage drawn(QStringLiteral(":/pictures/icon_%1.png").arg(side));
-        QCOMPARE(argb(icon.pixmap(QSize(side, side), 1.0).toImage()), argb(drawn));
+        for (int scale : {1, 2}) {
+            const QString file = scale == 1 ? QStringLiteral(":/pictures/icon_%1.png").arg(side)
+                                            : QStringLiteral(":/pictures/icon_%1@2x.png").arg(side);
+            const QPixmap pixmap = icon.pixmap(QSize(side, side), scale);
+            QCOMPARE(pixmap.devicePixelRatio(), qreal(scale));
+            QCOMPARE(argb(pixmap.toImage()), argb(QImage(file)));
+        }
     }
 }
 

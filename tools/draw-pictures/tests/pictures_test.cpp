@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QVersionNumber>
 
 #include <algorithm>
 #include <map>
@@ -44,6 +46,49 @@ QImage cell(int horse, int element, int scale)
 }
 
 const int scales[] = {1, 2};
+
+// The committed pictures were drawn with Debian 12's Qt 6.4, and there the program draws them
+// again bit for bit. Another Qt antialiases edges, places glyph outlines and writes SVG a little
+// differently; there what must hold is the size, the exact greys the window relies on, and
+// everywhere else the same picture but for the last bits of antialiasing.
+bool onReferenceQt()
+{
+    const QVersionNumber qt = QLibraryInfo::version();
+    return qt.majorVersion() == 6 && qt.minorVersion() == 4;
+}
+
+// How far two pictures of one size are apart, channel by channel: the pixels far off (more than
+// an antialiased edge moves), and the mean of each pixel's largest channel difference.
+struct Difference {
+    int far = 0;
+    double mean = 0;
+};
+
+Difference differenceOf(const QImage &a, const QImage &b)
+{
+    Difference difference;
+    long long total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            total += d;
+            difference.far += d > 48;
+        }
+    difference.mean = double(total) / (a.width() * a.height());
+    return difference;
+}
+
+// The background's track rows that are not exactly the track grey.
+int offGreyTrackPixels(const QImage &bg, int scale)
+{
+    int offGrey = 0;
+    for (int y = 236 * scale; y < 569 * scale; ++y)
+        for (int x = 0; x < bg.width(); ++x)
+            offGrey += bg.pixel(x, y) != trackGrey;
+    return offGrey;
+}
 
 // The window lays the pictures out by their sizes in the list; a file drawn at another size, or
 // a listed file never drawn, would stand wrong or be missing.
@@ -105,8 +150,19 @@ TEST(PictureFiles, CommittedPicturesAreWhatTheProgramDraws)
         const std::optional<Drawing> picture = drawingFor(file);
         ASSERT_TRUE(picture) << "the list names a picture that nothing draws";
         const QImage drawn = render(*picture, file.scale).convertToFormat(QImage::Format_ARGB32);
-        EXPECT_TRUE(drawn == committed(QString::fromLatin1(file.file)))
-            << "assets/ is out of date: run the `pictures` target";
+        const QImage before = committed(QString::fromLatin1(file.file));
+        if (onReferenceQt()) {
+            EXPECT_TRUE(drawn == before) << "assets/ is out of date: run the `pictures` target";
+            continue;
+        }
+        ASSERT_EQ(drawn.size(), before.size());
+        if (picture->name == QLatin1String("background")) {
+            EXPECT_EQ(offGreyTrackPixels(drawn, file.scale), 0) << "track pixels that are not exactly 160, 160, 160";
+        }
+        const Difference difference = differenceOf(drawn, before);
+        const int pixels = drawn.width() * drawn.height();
+        EXPECT_LE(difference.far, pixels / 200) << "pixels far from the committed picture's";
+        EXPECT_LE(difference.mean, 1.0) << "mean difference per pixel from the committed picture";
     }
 }
 
@@ -118,11 +174,7 @@ TEST(Background, TrackRowsAreOneFlatGreyBetweenTheGreenStrips)
         SCOPED_TRACE(qPrintable(described(file)));
         const int scale = file.scale;
         const QImage bg = committed(QString::fromLatin1(file.file));
-        int offGrey = 0;
-        for (int y = 236 * scale; y < 569 * scale; ++y)
-            for (int x = 0; x < bg.width(); ++x)
-                offGrey += bg.pixel(x, y) != trackGrey;
-        EXPECT_EQ(offGrey, 0) << "track pixels that are not exactly 160, 160, 160";
+        EXPECT_EQ(offGreyTrackPixels(bg, scale), 0) << "track pixels that are not exactly 160, 160, 160";
         // The grey stops where the strips begin: the last row above and the first row below.
         for (int y : {236 * scale - 1, 569 * scale}) {
             for (int x = 0; x < bg.width(); ++x) {
@@ -371,11 +423,32 @@ QByteArray committedScalableIcon()
     return svg.open(QIODevice::ReadOnly) ? svg.readAll() : QByteArray();
 }
 
+QImage rendered(const QByteArray &svg, int side)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// On another Qt the SVG writer words the same drawing its own way: there the two files must
+// show the same picture at the largest icon size.
 TEST(ScalableIcon, CommittedFileIsWhatTheProgramDraws)
 {
     const QByteArray committedSvg = committedScalableIcon();
     ASSERT_FALSE(committedSvg.isEmpty()) << "cannot read the committed scalable icon";
-    EXPECT_TRUE(scalableIcon() == committedSvg) << "assets/ is out of date: run the `pictures` target";
+    if (onReferenceQt()) {
+        EXPECT_TRUE(scalableIcon() == committedSvg) << "assets/ is out of date: run the `pictures` target";
+        return;
+    }
+    const int side = *std::max_element(std::begin(PictureList::iconSizes), std::end(PictureList::iconSizes));
+    const Difference difference = differenceOf(rendered(scalableIcon(), side), rendered(committedSvg, side));
+    EXPECT_LE(difference.far, side * side / 1000) << "pixels far from the committed icon's";
+    EXPECT_LE(difference.mean, 0.25) << "mean difference per pixel from the committed icon";
 }
 
 // What a desktop shows of the SVG at each size is the PNG icon of that size: the same drawing, told
@@ -389,26 +462,11 @@ TEST(ScalableIcon, RendersAsThePngIconAtEverySize)
     for (int side : PictureList::iconSizes) {
         SCOPED_TRACE(testing::Message() << "icon_" << side);
         const QImage png = committedPicture(QStringLiteral("icon_%1").arg(side), QString(), 1);
-        QImage svg(side, side, QImage::Format_ARGB32_Premultiplied);
-        svg.fill(Qt::transparent);
-        {
-            QPainter painter(&svg);
-            renderer.render(&painter);
-        }
-        svg = svg.convertToFormat(QImage::Format_ARGB32);
+        const QImage svg = rendered(committedScalableIcon(), side);
         ASSERT_EQ(svg.size(), png.size());
-        int far = 0;
-        long long total = 0;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                const QRgb a = svg.pixel(x, y), b = png.pixel(x, y);
-                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                        std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-                total += d;
-                far += d > 48;
-            }
-        EXPECT_LE(far, side * side / 1000) << "pixels far from the PNG's";
-        EXPECT_LE(double(total) / (side * side), 0.25) << "mean difference per pixel";
+        const Difference difference = differenceOf(svg, png);
+        EXPECT_LE(difference.far, side * side / 1000) << "pixels far from the PNG's";
+        EXPECT_LE(difference.mean, 0.25) << "mean difference per pixel";
     }
 }
 
