@@ -10,73 +10,98 @@ import sys
 
 import orca_session
 
-# What Orca says, as regular expressions: the game's own sentences and Orca's words for the roles.
-HEARD = {
-    "ru": {
-        "window": r"Ипподром рамка",
-        "keys": r"Клавиши: F1 — Информация, F2 — Регистрация, F5 — Старт, F3 — Сделать ставки, "
-                r"Ctrl\+M — Свернуть, Ctrl\+Q — Выход\.",
-        "information open": r"Панель «Информация» открыта\.",
-        "information closed": r"Панель «Информация» закрыта\.",
-        "rules": r"Правила игры:.*Порядок игры:.*нажать на кнопку «старт»",
-        "registration panel": r"Регистрация панель\.",
-        "name box": r"Введите ваше имя: текст\.",
-        "Anna selected": r"Анна выделен",
-        "Anna registered": r"Зарегистрирован игрок Анна, кредит 2000 долларов\.",
-        "Anna taken": r"Регистрация не принята: игрок Анна уже есть\.",
-        "empty name": r"Регистрация не принята: введите имя\.",
-        "Boris registered": r"Зарегистрирован игрок Борис, кредит 2000 долларов\.",
-        "stakes panel": r"Сделать ставки панель\.",
-        "name list": r"Выберите ваше имя: редактируемое поле со списком\.",
-        "Anna": r"Анна",
-        "Boris": r"Борис",
-        "credit 2000": r"Ваш кредит: 2000 долларов\.",
-        "amount box": r"Ваша ставка: текст\.",
-        "horses": r"Лошади панель\.",
-        "horse": r"Лошадь{0}\. (?:не )?выбрано",
-        "horse chosen": r"Лошадь{0}\. выбрано",
-        "ok": r"Ok нажимаемая кнопка",
-        "where am I": r"Ваша ставка: текст\. 500\.? .*панель «Сделать ставки»",
-        "above credit": r"Ставка не принята: сумма больше кредита, 2000 долларов\.",
-        "not positive": r"Ставка не принята: сумма должна быть больше нуля\.",
-        "Anna staked": r"Ставка принята: Анна, лошадь 2, 500 долларов\. Остался кредит 1500 долларов\.",
-        "Boris staked": r"Ставка принята: Борис, лошадь 4, 300 долларов\. Остался кредит 1700 долларов\.",
-        "started": r"Забег начался\.",
-        "result": r"Победила (\d) лошадь\. Анна: (\d+) долларов, Борис: (\d+) долларов\.",
-    },
-    "en": {
-        "window": r"Hippodrome frame",
-        "keys": r"Keys: F1 — Information, F2 — Registration, F5 — Start, F3 — Place bets, "
-                r"Ctrl\+M — Minimize, Ctrl\+Q — Exit\.",
-        "information open": r"Panel “Information” open\.",
-        "information closed": r"Panel “Information” closed\.",
-        "rules": r"Rules of the game:.*How to play:.*press the “start” button",
-        "registration panel": r"Registration panel\.",
-        "name box": r"Enter your name: text\.",
-        "Anna selected": r"Анна selected",
-        "Anna registered": r"Player Анна registered, credit 2000 dollars\.",
-        "Anna taken": r"Registration refused: Анна is already playing\.",
-        "empty name": r"Registration refused: type a name\.",
-        "Boris registered": r"Player Борис registered, credit 2000 dollars\.",
-        "stakes panel": r"Place bets panel\.",
-        "name list": r"Choose your name: editable combo box\.",
-        "Anna": r"Анна",
-        "Boris": r"Борис",
-        "credit 2000": r"Your credit: 2000 dollars\.",
-        "amount box": r"Your bet: text\.",
-        "horses": r"Horses panel\.",
-        "horse": r"Horse {0}\. (?:not )?selected",
-        "horse chosen": r"Horse {0}\. selected",
-        "ok": r"OK push button",
-        "where am I": r"Your bet: text\. 500\.? .*panel “Place bets”",
-        "above credit": r"Stake refused: the amount is above the credit of 2000 dollars\.",
-        "not positive": r"Stake refused: the amount must be above zero\.",
-        "Anna staked": r"Stake booked: Анна, horse 2, \$500\. Credit left: 1500 dollars\.",
-        "Boris staked": r"Stake booked: Борис, horse 4, \$300\. Credit left: 1700 dollars\.",
-        "started": r"The race has started\.",
-        "result": r"Horse (\d) wins\. Анна: (\d+) dollars?, Борис: (\d+) dollars?\.",
-    },
+# What Orca says, as regular expressions: the game's own sentences, matched exactly, and Orca's own
+# words for the roles and states. Orca's words are matched by their alternatives: Orca 48 (Debian
+# 13) speaks them in English in the Russian session where no locale is installed (gettext reads
+# LANGUAGE only outside the C locale) and ends a role without a full stop where Orca 43 puts one.
+def orca_word(ru, en):
+    return {"ru": "(?:%s|%s)" % (ru, en), "en": en}
+
+
+ROLE = {
+    "frame": orca_word("рамка", "frame"),
+    "panel": orca_word("панель", "panel"),
+    "text": orca_word("текст", "text"),
+    "combo box": orca_word("редактируемое поле со списком", "editable combo box"),
+    "push button": orca_word("нажимаемая кнопка", "push button"),
+    "selected": orca_word("выделен", "selected"),
+    "checked": orca_word("выбрано", "selected"),
+    "not checked": orca_word("не выбрано", "not selected"),
+    "leaving flat review": orca_word("Выйти из режима общего осмотра", "Leaving flat review"),
 }
+
+
+def heard_in(language):
+    role = {name: words[language] for name, words in ROLE.items()}
+    either = r"(?:%(checked)s|%(not checked)s)" % role
+    return {
+        "ru": {
+            "window": r"Ипподром %(frame)s" % role,
+            "keys": r"Клавиши: F1 — Информация, F2 — Регистрация, F5 — Старт, F3 — Сделать ставки, "
+                    r"Ctrl\+M — Свернуть, Ctrl\+Q — Выход\.",
+            "information open": r"Панель «Информация» открыта\.",
+            "information closed": r"Панель «Информация» закрыта\.",
+            "rules": r"Правила игры:.*Порядок игры:.*нажать на кнопку «старт»",
+            "registration panel": r"Регистрация %(panel)s\.?" % role,
+            "name box": r"Введите ваше имя: %(text)s\." % role,
+            "Anna selected": r"Анна %(selected)s" % role,
+            "Anna registered": r"Зарегистрирован игрок Анна, кредит 2000 долларов\.",
+            "Anna taken": r"Регистрация не принята: игрок Анна уже есть\.",
+            "empty name": r"Регистрация не принята: введите имя\.",
+            "Boris registered": r"Зарегистрирован игрок Борис, кредит 2000 долларов\.",
+            "stakes panel": r"Сделать ставки %(panel)s\.?" % role,
+            "name list": r"Выберите ваше имя: %(combo box)s\.?" % role,
+            "Anna": r"Анна",
+            "Boris": r"Борис",
+            "credit 2000": r"Ваш кредит: 2000 долларов\.",
+            "amount box": r"Ваша ставка: %(text)s\." % role,
+            "horses": r"Лошади %(panel)s\.?" % role,
+            "horse": r"Лошадь{0}\. " + either,
+            "horse chosen": r"Лошадь{0}\. %(checked)s" % role,
+            "ok": r"Ok %(push button)s" % role,
+            "where am I": r"Ваша ставка: %(text)s\. 500\.? .*панель «Сделать ставки»" % role,
+            "above credit": r"Ставка не принята: сумма больше кредита, 2000 долларов\.",
+            "not positive": r"Ставка не принята: сумма должна быть больше нуля\.",
+            "Anna staked": r"Ставка принята: Анна, лошадь 2, 500 долларов\. Остался кредит 1500 долларов\.",
+            "Boris staked": r"Ставка принята: Борис, лошадь 4, 300 долларов\. Остался кредит 1700 долларов\.",
+            "started": r"Забег начался\.",
+            "result": r"Победила (\d) лошадь\. Анна: (\d+) долларов, Борис: (\d+) долларов\.",
+            "leaving flat review": role["leaving flat review"],
+        },
+        "en": {
+            "window": r"Hippodrome %(frame)s" % role,
+            "keys": r"Keys: F1 — Information, F2 — Registration, F5 — Start, F3 — Place bets, "
+                    r"Ctrl\+M — Minimize, Ctrl\+Q — Exit\.",
+            "information open": r"Panel “Information” open\.",
+            "information closed": r"Panel “Information” closed\.",
+            "rules": r"Rules of the game:.*How to play:.*press the “start” button",
+            "registration panel": r"Registration %(panel)s\.?" % role,
+            "name box": r"Enter your name: %(text)s\." % role,
+            "Anna selected": r"Анна %(selected)s" % role,
+            "Anna registered": r"Player Анна registered, credit 2000 dollars\.",
+            "Anna taken": r"Registration refused: Анна is already playing\.",
+            "empty name": r"Registration refused: type a name\.",
+            "Boris registered": r"Player Борис registered, credit 2000 dollars\.",
+            "stakes panel": r"Place bets %(panel)s\.?" % role,
+            "name list": r"Choose your name: %(combo box)s\.?" % role,
+            "Anna": r"Анна",
+            "Boris": r"Борис",
+            "credit 2000": r"Your credit: 2000 dollars\.",
+            "amount box": r"Your bet: %(text)s\." % role,
+            "horses": r"Horses %(panel)s\.?" % role,
+            "horse": r"Horse {0}\. " + either,
+            "horse chosen": r"Horse {0}\. %(checked)s" % role,
+            "ok": r"OK %(push button)s" % role,
+            "where am I": r"Your bet: %(text)s\. 500\.? .*panel “Place bets”" % role,
+            "above credit": r"Stake refused: the amount is above the credit of 2000 dollars\.",
+            "not positive": r"Stake refused: the amount must be above zero\.",
+            "Anna staked": r"Stake booked: Анна, horse 2, \$500\. Credit left: 1500 dollars\.",
+            "Boris staked": r"Stake booked: Борис, horse 4, \$300\. Credit left: 1700 dollars\.",
+            "started": r"The race has started\.",
+            "result": r"Horse (\d) wins\. Анна: (\d+) dollars?, Борис: (\d+) dollars?\.",
+            "leaving flat review": role["leaving flat review"],
+        },
+    }[language]
 
 
 def game(s, heard):
@@ -98,6 +123,7 @@ def game(s, heard):
             if line == 5:
                 raise
     s.key("KP_Subtract")
+    hear("leaving flat review")  # the next key goes to the game only once Orca has left flat review
     s.key("F1")
     hear("information closed")
 
@@ -121,7 +147,10 @@ def game(s, heard):
 
     # The first stake: refused above the credit and at zero, then booked on horse 2.
     s.key("F3")
-    hear("stakes panel")
+    # Orca 43 names the panel on opening; Orca 48 goes straight to the focused list. The panel's
+    # name is heard from both below, in "where am I".
+    if s.orca_version < (48,):
+        hear("stakes panel")
     hear("name list")
     s.key("Down")
     hear("Anna")
@@ -190,4 +219,4 @@ def game(s, heard):
 
 
 language = sys.argv[1]
-orca_session.run(language, [sys.argv[2]], lambda session: game(session, HEARD[language]))
+orca_session.run(language, [sys.argv[2]], lambda session: game(session, heard_in(language)))

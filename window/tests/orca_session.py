@@ -74,6 +74,9 @@ class OrcaSession:
     def start(self, program):
         if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
             raise Failure("orca and speech-dispatcher must be installed (tools/debian-packages.txt)")
+        # Orca's own wording differs between its versions (43 on Debian 12, 48 on Debian 13).
+        version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+        self.orca_version = tuple(int(n) for n in re.findall(r"\d+", version)[:2])
         self._start_speech()
         self._start_orca()
         self.app = self._spawn(program, "program")
@@ -190,7 +193,13 @@ class OrcaSession:
         subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60"] + list(keys), check=True)
 
     def type(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "110", "--", text], check=True)
+        """Types text a key at a time, each once Orca has echoed the one before: xdotool types a
+        letter missing from the keyboard map (every Cyrillic one) by binding it to a spare key and
+        unbinding it after, and a program that reads the map late, under load, finds the next
+        letter's binding or none and loses the key. Orca echoes a key once the program has had it."""
+        for letter in text:
+            subprocess.run(["xdotool", "type", "--", letter], check=True)
+            self.expect(r"(?<!\S)%s(?!\S)" % re.escape(letter), 10, what="Orca to echo the key %r" % letter)
 
     def report(self, message):
         print("FAIL:", message, file=sys.stderr)
