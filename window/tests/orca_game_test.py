@@ -12,8 +12,9 @@ import orca_session
 
 # What Orca says, as regular expressions: the game's own sentences, matched exactly, and Orca's own
 # words for the roles and states. Orca's words are matched by their alternatives: Orca 48 (Debian
-# 13) speaks them in English in the Russian session where no locale is installed (gettext reads
-# LANGUAGE only outside the C locale) and ends a role without a full stop where Orca 43 puts one.
+# 13) speaks its role words in English in the Russian session where no locale is installed
+# (gettext reads LANGUAGE only outside the C locale), and it puts no full stop after a name, a role
+# or a label's text where Orca 43 adds one.
 def orca_word(ru, en):
     return {"ru": "(?:%s|%s)" % (ru, en), "en": en}
 
@@ -23,7 +24,7 @@ ROLE = {
     "panel": orca_word("панель", "panel"),
     "text": orca_word("текст", "text"),
     "combo box": orca_word("редактируемое поле со списком", "editable combo box"),
-    "push button": orca_word("нажимаемая кнопка", "push button"),
+    "push button": orca_word("нажимаемая кнопка", "(?:push )?button"),  # 48: "button"
     "selected": orca_word("выделен", "selected"),
     "checked": orca_word("выбрано", "selected"),
     "not checked": orca_word("не выбрано", "not selected"),
@@ -53,11 +54,11 @@ def heard_in(language):
             "name list": r"Выберите ваше имя: %(combo box)s\.?" % role,
             "Anna": r"Анна",
             "Boris": r"Борис",
-            "credit 2000": r"Ваш кредит: 2000 долларов\.",
+            "credit 2000": r"Ваш кредит: 2000 долларов\.?",  # a label: the stop is Orca 43's
             "amount box": r"Ваша ставка: %(text)s\." % role,
             "horses": r"Лошади %(panel)s\.?" % role,
-            "horse": r"Лошадь{0}\. " + either,
-            "horse chosen": r"Лошадь{0}\. %(checked)s" % role,
+            "horse": r"Лошадь{0}\.? " + either,
+            "horse chosen": r"Лошадь{0}\.? %(checked)s" % role,
             "ok": r"Ok %(push button)s" % role,
             "where am I": r"Ваша ставка: %(text)s\. 500\.? .*панель «Сделать ставки»" % role,
             "above credit": r"Ставка не принята: сумма больше кредита, 2000 долларов\.",
@@ -86,11 +87,11 @@ def heard_in(language):
             "name list": r"Choose your name: %(combo box)s\.?" % role,
             "Anna": r"Анна",
             "Boris": r"Борис",
-            "credit 2000": r"Your credit: 2000 dollars\.",
+            "credit 2000": r"Your credit: 2000 dollars\.?",  # a label: the stop is Orca 43's
             "amount box": r"Your bet: %(text)s\." % role,
             "horses": r"Horses %(panel)s\.?" % role,
-            "horse": r"Horse {0}\. " + either,
-            "horse chosen": r"Horse {0}\. %(checked)s" % role,
+            "horse": r"Horse {0}\.? " + either,
+            "horse chosen": r"Horse {0}\.? %(checked)s" % role,
             "ok": r"OK %(push button)s" % role,
             "where am I": r"Your bet: %(text)s\. 500\.? .*panel “Place bets”" % role,
             "above credit": r"Stake refused: the amount is above the credit of 2000 dollars\.",

@@ -193,13 +193,43 @@ class OrcaSession:
         subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "60"] + list(keys), check=True)
 
     def type(self, text):
-        """Types text a key at a time, each once Orca has echoed the one before: xdotool types a
-        letter missing from the keyboard map (every Cyrillic one) by binding it to a spare key and
-        unbinding it after, and a program that reads the map late, under load, finds the next
-        letter's binding or none and loses the key. Orca echoes a key once the program has had it."""
-        for letter in text:
-            subprocess.run(["xdotool", "type", "--", letter], check=True)
-            self.expect(r"(?<!\S)%s(?!\S)" % re.escape(letter), 10, what="Orca to echo the key %r" % letter)
+        """Types text into the focused field once the program has put the focus there, and waits
+        until the field holds it. xdotool types a letter missing from the keyboard map (every
+        Cyrillic one) by binding it to a spare key for the moment; a key typed before the focus
+        has reached the field goes elsewhere."""
+        self._wait(lambda: self.field_text() is not None, "a focused text field to type into", 10)
+        subprocess.run(["xdotool", "type", "--delay", "110", "--", text], check=True)
+        try:
+            self._wait(lambda: (self.field_text() or "").endswith(text), "the field to end in %r" % text, 10)
+        except Failure as failure:
+            raise Failure("%s (it holds %r)" % (failure, self.field_text()))
+
+    def field_text(self):
+        """The text of the program's focused text field, read afresh, or None."""
+        import pyatspi
+        app = self._accessible_app()
+        if app is None:
+            return None
+        app.clear_cache()  # states and texts read now, not those of an earlier look
+        for node in descendants(app):
+            try:
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return node.queryText().getText(0, -1)
+            except Exception:
+                continue
+        return None
+
+    def _accessible_app(self):
+        import pyatspi
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            try:
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.get_process_id() == self.app.pid and app.childCount > 0:
+                    return app
+            except Exception:
+                continue
+        return None
 
     def report(self, message):
         print("FAIL:", message, file=sys.stderr)
@@ -207,6 +237,17 @@ class OrcaSession:
         for line in self.heard():
             print("  ", line, file=sys.stderr)
         print("session files kept in", self.dir, file=sys.stderr)
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            yield child
+            yield from descendants(child)
 
 
 def run(language, program, steps):
