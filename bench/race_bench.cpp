@@ -19,6 +19,12 @@
 
 using namespace game;
 
+// Every race is measured with a full field: the game loaded and four players registered.
+static void loadWithFourPlayers(Game& game) {
+    game.Form_Load();
+    for (const char16_t* name : {u"Анна", u"Борис", u"Вера", u"Глеб"}) game.reg_command2_Click(name);
+}
+
 // The draws alone: exactly the code the start runs, into a table of the same shape.
 static void BM_DrawPaces(benchmark::State& state) {
     Random random(1);
@@ -34,8 +40,7 @@ BENCHMARK(BM_DrawPaces);
 static void BM_WholeRace(benchmark::State& state) {
     NullWindow window;
     Game game(window, 1);
-    game.Form_Load();
-    for (const char16_t* name : {u"Анна", u"Борис", u"Вера", u"Глеб"}) game.reg_command2_Click(name);
+    loadWithFourPlayers(game);
     long long ticks = 0;
     for (auto _ : state) {
         game.Run1_Click();
@@ -64,8 +69,7 @@ static void BM_RaceBesideItsDraws(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     NullWindow window;
     Game game(window, 1);
-    game.Form_Load();
-    for (const char16_t* name : {u"Анна", u"Борис", u"Вера", u"Глеб"}) game.reg_command2_Click(name);
+    loadWithFourPlayers(game);
     Random random(2);
     PaceTable pace{};
     std::vector<double> drawNs, raceNs;
@@ -115,8 +119,7 @@ constexpr int kCountedRaces = 50;
 int countChild(const char* what) {
     NullWindow window;
     Game game(window, 1);
-    game.Form_Load();
-    for (const char16_t* name : {u"Анна", u"Борис", u"Вера", u"Глеб"}) game.reg_command2_Click(name);
+    loadWithFourPlayers(game);
     Random random(2);
     PaceTable pace{};
     const bool races = std::strcmp(what, "races") == 0;

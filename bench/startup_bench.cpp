@@ -4,7 +4,6 @@
 // fitted to 1920 x 1080: instructions, wall time and peak memory to the first frame; the game's memory
 // at larger screens and across F11; and the CPU one whole race takes. Prints figures; asserts nothing.
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -35,6 +34,7 @@
 
 #include "form1.h"
 #include "instruction_count.h"
+#include "process_status.h"
 #include "run_game.h"
 
 extern char** environ;
@@ -113,14 +113,6 @@ private:
     QPixmap m_background;
     QPoint m_origin;
 };
-
-QByteArray statusLine(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return "?";
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed();
-    return "?";
-}
 
 Form1* gameWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())

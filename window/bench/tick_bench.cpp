@@ -5,7 +5,6 @@
 // repaints, and the peak memory of the running game. Prints figures; run it under Xvfb (DISPLAY
 // set) or on the offscreen platform (QT_QPA_PLATFORM=offscreen, which gives it a 1920 × 1080 screen).
 #include <QApplication>
-#include <QFile>
 #include <QPaintEvent>
 #include <QTimer>
 
@@ -22,6 +21,7 @@
 #include "form1.h"
 #include "game_fonts.h"
 #include "instruction_count.h"
+#include "process_status.h"
 
 namespace {
 
@@ -41,14 +41,6 @@ protected:
         return false;
     }
 };
-
-QByteArray statusLine(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return "?";
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed();
-    return "?";
-}
 
 // The figures of one run of ticks: microseconds each, sorted, and what the window repainted.
 struct TickFigures {
