@@ -7,9 +7,34 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+#include <map>
+#include <tuple>
+
+namespace {
+
+// The fonts made so far, by size, weight and scale: a scaled one is measured several times to be
+// spaced, which costs more than a tick of the race, and every control of a size asks for the same.
+struct FontKey {
+    int pixelSize;
+    bool bold;
+    double scale;
+    bool operator<(const FontKey& other) const {
+        return std::tie(pixelSize, bold, scale) < std::tie(other.pixelSize, other.bold, other.scale);
+    }
+};
+
+std::map<FontKey, QFont>& madeFonts() {
+    static std::map<FontKey, QFont> fonts;
+    return fonts;
+}
+
+}  // namespace
+
 void registerGameFonts() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    // A face measured before would be measured again with these.
+    madeFonts().clear();
 }
 
 namespace {
@@ -42,9 +67,7 @@ qreal sampleWidth(const QFont& font) {
                        "Выберите ваше имя: Лошадь1 (3) «старт» Идея игры: команда «Ипподром», 22.12.2026"));
 }
 
-}  // namespace
-
-QFont gameFont(int pixelSize, bool bold, double scale) {
+QFont makeFont(int pixelSize, bool bold, double scale) {
     // The game was laid out for MS Sans Serif, which is a little narrower than Liberation Sans:
     // at full width "Выберите ваше имя:" and "Введите ваше имя:" are a pixel wider than their labels.
     QFont font = faceAt(pixelSize, bold, kGameFontStretch);
@@ -61,4 +84,13 @@ QFont gameFont(int pixelSize, bool bold, double scale) {
         font.setLetterSpacing(QFont::PercentageSpacing, spacing);
     }
     return font;
+}
+
+}  // namespace
+
+QFont gameFont(int pixelSize, bool bold, double scale) {
+    const FontKey key{pixelSize, bold, scale};
+    auto made = madeFonts().find(key);
+    if (made == madeFonts().end()) made = madeFonts().emplace(key, makeFont(pixelSize, bold, scale)).first;
+    return made->second;
 }
