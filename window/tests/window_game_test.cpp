@@ -10,8 +10,8 @@
 
 #include <functional>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "picture.h"
 #include "test_programs.h"
 

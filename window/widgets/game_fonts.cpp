@@ -1,4 +1,4 @@
-// game_fonts.cpp: registering the embedded faces and building the fonts of the window.
+// game_fonts.cpp: building the fonts of the window.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_fonts.h"
@@ -14,6 +14,7 @@ namespace {
 
 // The fonts made so far, by size, weight and scale: a scaled one is measured several times to be
 // spaced, which costs more than a tick of the race, and every control of a size asks for the same.
+// Like the families, they are made once the embedded faces are registered, as the game starts.
 struct FontKey {
     int pixelSize;
     bool bold;
@@ -22,22 +23,6 @@ struct FontKey {
         return std::tie(pixelSize, bold, scale) < std::tie(other.pixelSize, other.bold, other.scale);
     }
 };
-
-std::map<FontKey, QFont>& madeFonts() {
-    static std::map<FontKey, QFont> fonts;
-    return fonts;
-}
-
-}  // namespace
-
-void registerGameFonts() {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
-    // A face measured before would be measured again with these.
-    madeFonts().clear();
-}
-
-namespace {
 
 // "MS Sans Serif" is asked for only where the system has it: asked for where it is not, Qt searches
 // the system's fallbacks for it (millions of instructions, at the first text measured) before it
@@ -89,8 +74,9 @@ QFont makeFont(int pixelSize, bool bold, double scale) {
 }  // namespace
 
 QFont gameFont(int pixelSize, bool bold, double scale) {
+    static std::map<FontKey, QFont> madeFonts;
     const FontKey key{pixelSize, bold, scale};
-    auto made = madeFonts().find(key);
-    if (made == madeFonts().end()) made = madeFonts().emplace(key, makeFont(pixelSize, bold, scale)).first;
+    auto made = madeFonts.find(key);
+    if (made == madeFonts.end()) made = madeFonts.emplace(key, makeFont(pixelSize, bold, scale)).first;
     return made->second;
 }
