@@ -32,6 +32,9 @@ QPixmap loadScaled(const QString& name, double factor, QSize natural) {
 
 BareWindow::BareWindow(bool fit) : m_timer(this) {
     setWindowFlag(Qt::FramelessWindowHint);
+    // A program has a title: the game's, Cyrillic, which the X11 window's legacy name converts
+    // through Xlib's locale tables.
+    setWindowTitle(QCoreApplication::translate("Form1", "Ипподром"));
     const QSize available = screen()->availableGeometry().size();
     m_factor = fit ? std::min(double(available.width()) / kSceneSize.width(),
                               double(available.height()) / kSceneSize.height())
