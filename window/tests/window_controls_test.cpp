@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
+
+#include <map>
 
 #include "caption_label.h"
 #include "embedded_fonts.h"
@@ -59,7 +62,6 @@ private slots:
 
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
-    void everyControlAsTheTableHasIt_data();
     void everyControlAsTheTableHasIt();
     void animationCells_data();
     void animationCells();
@@ -120,41 +122,32 @@ void ControlsTest::controlsAsLaidOut() {
     if (auto* spot = qobject_cast<HotSpot*>(widget)) QCOMPARE(spot->accessibleName(), text.trimmed());
 }
 
-// What the window makes of each row: its class, its container, its place through the twips, its
-// text and its visibility, for all the controls of the table.
-void ControlsTest::everyControlAsTheTableHasIt_data() {
-    QTest::addColumn<Id>("control");
-    for (const scene::ControlRow& row : scene::controlTable()) QTest::newRow(scene::name(row.id).data()) << row.id;
-}
-
+// What the window makes of each row, for all the controls of the table at once: one class for
+// each kind of control (the few rows above name them), the container as its parent, its place
+// through the twips, its text and its visibility.
 void ControlsTest::everyControlAsTheTableHasIt() {
-    QFETCH(Id, control);
-    const scene::ControlRow& row = scene::row(control);
     Form1 form(1);
-    auto* widget = form.control<QWidget>(row.id);
-    QVERIFY(widget);
-    const char* className = "";
-    switch (row.kind) {
-    case scene::ControlKind::Frame: className = "Panel"; break;
-    case scene::ControlKind::Label: className = "CaptionLabel"; break;
-    case scene::ControlKind::Image: className = "Picture"; break;
-    case scene::ControlKind::HotSpot: className = "HotSpot"; break;
-    case scene::ControlKind::CommandButton: className = "QPushButton"; break;
-    case scene::ControlKind::TextBox: className = "QLineEdit"; break;
-    case scene::ControlKind::ComboBox: className = "NameList"; break;
-    case scene::ControlKind::OptionButton: className = "OptionButton"; break;
+    std::map<scene::ControlKind, QString> classOfKind;
+    for (const scene::ControlRow& row : scene::controlTable()) {
+        const QByteArray name(scene::name(row.id).data(), qsizetype(scene::name(row.id).size()));
+        QWidget* widget = form.control(row.id);
+        const QString className = QString::fromLatin1(widget->metaObject()->className());
+        const auto [kind, inserted] = classOfKind.try_emplace(row.kind, className);
+        QVERIFY2(kind->second == className, name);
+        QVERIFY2(widget->parentWidget() == (row.container ? form.control(*row.container) : &form), name);
+        QRect place = rectFromTwips(row.place);
+        if (row.kind == scene::ControlKind::Image) place.setSize(pictureSize(QString::fromUtf8(row.picture)));
+        QVERIFY2(widget->geometry() == place, name);
+        const bool showsText = row.kind != scene::ControlKind::Frame && row.kind != scene::ControlKind::Image;
+        const char* text = row.kind == scene::ControlKind::HotSpot ? row.toolTip : row.text;
+        QVERIFY2(shownText(widget) == (showsText ? QCoreApplication::translate("Form1", text) : QString()), name);
+        QVERIFY2(!widget->isHidden() == row.visible, name);
+        QVERIFY2(widget->isEnabled(), name);
     }
-    QCOMPARE(widget->metaObject()->className(), className);
-    if (row.container) QCOMPARE(widget->parentWidget()->objectName(), controlName(*row.container));
-    else QCOMPARE(widget->parentWidget(), &form);
-    QRect place = rectFromTwips(row.place);
-    if (row.kind == scene::ControlKind::Image) place.setSize(pictureSize(QString::fromUtf8(row.picture)));
-    QCOMPARE(widget->geometry(), place);
-    const bool showsText = row.kind != scene::ControlKind::Frame && row.kind != scene::ControlKind::Image;
-    const char* text = row.kind == scene::ControlKind::HotSpot ? row.toolTip : row.text;
-    QCOMPARE(shownText(widget), showsText ? QCoreApplication::translate("Form1", text) : QString());
-    QCOMPARE(!widget->isHidden(), row.visible);
-    QVERIFY(widget->isEnabled());
+    // No two kinds share a class: the accessible faces and the events go by the class.
+    QSet<QString> classes;
+    for (const auto& [kind, className] : classOfKind) classes.insert(className);
+    QCOMPARE(classes.size(), qsizetype(classOfKind.size()));
 }
 
 void ControlsTest::animationCells_data() {
