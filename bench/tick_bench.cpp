@@ -77,7 +77,7 @@ QImage shownFrame(const Form1& form) {
 
 // Ends the race running, then plays one whole race: every picture and cell has been shown once
 // and Qt's caches hold what a tick needs, as on every tick of a game after its first race.
-void warmUpWithAWholeRace(Form1& form, QTimer* timer) {
+void warmUpWithAWholeRace(Form1& form, const QTimer* timer) {
     const auto tick = [&] {
         form.Timer1_Timer();
         QCoreApplication::processEvents();
@@ -88,7 +88,7 @@ void warmUpWithAWholeRace(Form1& form, QTimer* timer) {
 }
 
 // What the widgets paint a tick beside what changes on the screen, over `ticks` warm ticks.
-void printPaintedAndChanged(const char* title, Form1& form, QTimer* timer, int ticks) {
+void printPaintedAndChanged(const char* title, Form1& form, const QTimer* timer, int ticks) {
     warmUpWithAWholeRace(form, timer);
     form.Run1_Click();
     AllPainting painting;
