@@ -1,0 +1,250 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="ru_RU">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Правила игры:
+В игре участвуют до 4-х человек. Каждому игроку, после регистрации предоставляется кредит в размере 2000$. Каждый игрок может делать ставки на одну или несколько лошадей. Если у игрока кончились деньги, то он выбывает из игры.  
+
+Порядок игры:
+1. надо зарегистрироваться
+2. сделать ставки
+3. нажать на кнопку «старт»</source>
+        <translation>Zasady gry:
+Grać może do 4 osób. Po rejestracji każdy gracz dostaje kredyt w wysokości 2000$. Każdy gracz może obstawiać jednego konia albo kilka. Gracz, któremu skończą się pieniądze, odpada z gry.  
+
+Przebieg gry:
+1. zarejestruj się
+2. obstaw zakłady
+3. naciśnij przycisk „start”</translation>
+    </message>
+    <message>
+        <source>Последнюю версию данной игры и еще несколько интересных игр  вы найдете на сайте</source>
+        <translation>Najnowszą wersję tej gry i kilka innych ciekawych gier znajdziesz na stronie</translation>
+    </message>
+    <message>
+        <source>Идея игры: команда «Ипподром»</source>
+        <translation>Pomysł gry: zespół „Hipodrom”</translation>
+    </message>
+    <message>
+        <source>Разработка: команда «Ипподром», 22.12.2026</source>
+        <translation>Wykonanie: zespół „Hipodrom”, 22.12.2026</translation>
+    </message>
+    <message>
+        <source>Сделать ставки</source>
+        <translation>Obstaw zakłady</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Лошадь4</source>
+        <translation>Koń 4</translation>
+    </message>
+    <message>
+        <source>Лошадь3</source>
+        <translation>Koń 3</translation>
+    </message>
+    <message>
+        <source>Лошадь2</source>
+        <translation>Koń 2</translation>
+    </message>
+    <message>
+        <source>Лошадь1</source>
+        <translation>Koń 1</translation>
+    </message>
+    <message>
+        <source>Ваша ставка:</source>
+        <translation>Twój zakład:</translation>
+    </message>
+    <message>
+        <source>Выберите ваше имя:</source>
+        <translation>Wybierz imię:</translation>
+    </message>
+    <message>
+        <source>Регистрация</source>
+        <translation>Rejestracja</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя:</source>
+        <translation>Podaj imię:</translation>
+    </message>
+    <message>
+        <source> Информация </source>
+        <translation> Informacje </translation>
+    </message>
+    <message>
+        <source> Свернуть </source>
+        <translation> Minimalizuj </translation>
+    </message>
+    <message>
+        <source> Выход </source>
+        <translation> Wyjście </translation>
+    </message>
+    <message>
+        <source> Регистрация </source>
+        <translation> Rejestracja </translation>
+    </message>
+    <message>
+        <source> Старт </source>
+        <translation> Start </translation>
+    </message>
+    <message>
+        <source> Сделать ставки </source>
+        <translation> Obstaw zakłady </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ваш кредит: %n долларов</source>
+        <translation>
+            <numerusform>Twój kredyt: %n dolar</numerusform>
+            <numerusform>Twój kredyt: %n dolary</numerusform>
+            <numerusform>Twój kredyt: %n dolarów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Победила %1 лошадь</source>
+        <translation>Wygrał koń %1</translation>
+    </message>
+    <message>
+        <source>Ипподром</source>
+        <translation>Hipodrom</translation>
+    </message>
+    <message>
+        <source>показывает правила игры, а если они показаны, убирает их</source>
+        <translation>pokazuje zasady gry, a gdy są widoczne, chowa je</translation>
+    </message>
+    <message>
+        <source>регистрирует игрока (до первого забега)</source>
+        <translation>rejestruje gracza (przed pierwszą gonitwą)</translation>
+    </message>
+    <message>
+        <source>начинает забег</source>
+        <translation>rozpoczyna gonitwę</translation>
+    </message>
+    <message>
+        <source>открывает ставки (между забегами)</source>
+        <translation>otwiera zakłady (między gonitwami)</translation>
+    </message>
+    <message>
+        <source>сворачивает окно</source>
+        <translation>minimalizuje okno</translation>
+    </message>
+    <message>
+        <source>завершает игру</source>
+        <translation>kończy grę</translation>
+    </message>
+    <message>
+        <source>растягивает игру на весь экран и возвращает её размер</source>
+        <translation>rozciąga grę na cały ekran i przywraca jej rozmiar</translation>
+    </message>
+    <message>
+        <source>панель «%1»</source>
+        <translation>panel „%1”</translation>
+    </message>
+    <message>
+        <source>Кредиты</source>
+        <translation>Kredyty</translation>
+    </message>
+    <message>
+        <source>Лошади</source>
+        <translation>Konie</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>Регистрация не принята: введите имя.</source>
+        <translation>Rejestracja odrzucona: wpisz imię.</translation>
+    </message>
+    <message>
+        <source>Регистрация не принята: игрок %1 уже есть.</source>
+        <translation>Rejestracja odrzucona: gracz %1 już gra.</translation>
+    </message>
+    <message>
+        <source>Регистрация не принята: играют уже четыре игрока.</source>
+        <translation>Rejestracja odrzucona: gra już czterech graczy.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выберите имя.</source>
+        <translation>Zakład odrzucony: wybierz imię.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: такая сумма вне допустимых пределов.</source>
+        <translation>Zakład odrzucony: kwota poza dozwolonym zakresem.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ставка не принята: сумма больше кредита, %n долларов.</source>
+        <translation>
+            <numerusform>Zakład odrzucony: kwota większa od kredytu, %n dolar.</numerusform>
+            <numerusform>Zakład odrzucony: kwota większa od kredytu, %n dolary.</numerusform>
+            <numerusform>Zakład odrzucony: kwota większa od kredytu, %n dolarów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не принята: сумма должна быть больше нуля.</source>
+        <translation>Zakład odrzucony: kwota musi być większa od zera.</translation>
+    </message>
+    <message>
+        <source>Панель «%1» открыта.</source>
+        <translation>Panel „%1” otwarty.</translation>
+    </message>
+    <message>
+        <source>Панель «%1» закрыта.</source>
+        <translation>Panel „%1” zamknięty.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Клавиши: %1.</source>
+        <translation>Klawisze: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Зарегистрирован игрок %1, кредит %n долларов.</source>
+        <translation>
+            <numerusform>Zarejestrowano gracza %1, kredyt %n dolar.</numerusform>
+            <numerusform>Zarejestrowano gracza %1, kredyt %n dolary.</numerusform>
+            <numerusform>Zarejestrowano gracza %1, kredyt %n dolarów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не сделана: лошадь не выбрана.</source>
+        <translation>Brak zakładu: nie wybrano konia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ставка принята: %1, лошадь %2, %3 долларов. Остался кредит %n долларов.</source>
+        <translation>
+            <numerusform>Zakład przyjęty: %1, koń %2, %3 $. Pozostały kredyt: %n dolar.</numerusform>
+            <numerusform>Zakład przyjęty: %1, koń %2, %3 $. Pozostały kredyt: %n dolary.</numerusform>
+            <numerusform>Zakład przyjęty: %1, koń %2, %3 $. Pozostały kredyt: %n dolarów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка.</source>
+        <translation>Zakład odrzucony: w polu imienia nie ma imienia wybranego gracza. Wybierz imię z listy.</translation>
+    </message>
+    <message>
+        <source>Забег начался.</source>
+        <translation>Gonitwa ruszyła.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n долларов</source>
+        <translation>
+            <numerusform>%1: %n dolar</numerusform>
+            <numerusform>%1: %n dolary</numerusform>
+            <numerusform>%1: %n dolarów</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
