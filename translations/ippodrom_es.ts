@@ -1,0 +1,245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="ru_RU">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Правила игры:
+В игре участвуют до 4-х человек. Каждому игроку, после регистрации предоставляется кредит в размере 2000$. Каждый игрок может делать ставки на одну или несколько лошадей. Если у игрока кончились деньги, то он выбывает из игры.  
+
+Порядок игры:
+1. надо зарегистрироваться
+2. сделать ставки
+3. нажать на кнопку «старт»</source>
+        <translation>Reglas del juego:
+Pueden jugar hasta 4 personas. Al registrarse, cada jugador recibe un crédito de 2000 $. Cada jugador puede apostar por uno o varios caballos. El jugador que se quede sin dinero sale del juego.  
+
+Cómo se juega:
+1. registrarse
+2. hacer las apuestas
+3. pulsar el botón «empezar»</translation>
+    </message>
+    <message>
+        <source>Последнюю версию данной игры и еще несколько интересных игр  вы найдете на сайте</source>
+        <translation>Encontrarás la última versión de este juego y otros juegos interesantes en la web</translation>
+    </message>
+    <message>
+        <source>Идея игры: команда «Ипподром»</source>
+        <translation>Idea del juego: equipo «Hipódromo»</translation>
+    </message>
+    <message>
+        <source>Разработка: команда «Ипподром», 22.12.2026</source>
+        <translation>Desarrollo: equipo «Hipódromo», 22 de diciembre de 2026</translation>
+    </message>
+    <message>
+        <source>Сделать ставки</source>
+        <translation>Apostar</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Лошадь4</source>
+        <translation>Caballo 4</translation>
+    </message>
+    <message>
+        <source>Лошадь3</source>
+        <translation>Caballo 3</translation>
+    </message>
+    <message>
+        <source>Лошадь2</source>
+        <translation>Caballo 2</translation>
+    </message>
+    <message>
+        <source>Лошадь1</source>
+        <translation>Caballo 1</translation>
+    </message>
+    <message>
+        <source>Ваша ставка:</source>
+        <translation>Tu apuesta:</translation>
+    </message>
+    <message>
+        <source>Выберите ваше имя:</source>
+        <translation>Elige tu nombre:</translation>
+    </message>
+    <message>
+        <source>Регистрация</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя:</source>
+        <translation>Tu nombre:</translation>
+    </message>
+    <message>
+        <source> Информация </source>
+        <translation> Información </translation>
+    </message>
+    <message>
+        <source> Свернуть </source>
+        <translation> Minimizar </translation>
+    </message>
+    <message>
+        <source> Выход </source>
+        <translation> Salir </translation>
+    </message>
+    <message>
+        <source> Регистрация </source>
+        <translation> Registro </translation>
+    </message>
+    <message>
+        <source> Старт </source>
+        <translation> Empezar </translation>
+    </message>
+    <message>
+        <source> Сделать ставки </source>
+        <translation> Apostar </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ваш кредит: %n долларов</source>
+        <translation>
+            <numerusform>Tu crédito: %n dólar</numerusform>
+            <numerusform>Tu crédito: %n dólares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Победила %1 лошадь</source>
+        <translation>Gana el caballo %1</translation>
+    </message>
+    <message>
+        <source>Ипподром</source>
+        <translation>Hipódromo</translation>
+    </message>
+    <message>
+        <source>показывает правила игры, а если они показаны, убирает их</source>
+        <translation>muestra las reglas del juego o las oculta si ya están a la vista</translation>
+    </message>
+    <message>
+        <source>регистрирует игрока (до первого забега)</source>
+        <translation>registra a un jugador (antes de la primera carrera)</translation>
+    </message>
+    <message>
+        <source>начинает забег</source>
+        <translation>da la salida a la carrera</translation>
+    </message>
+    <message>
+        <source>открывает ставки (между забегами)</source>
+        <translation>abre las apuestas (entre carreras)</translation>
+    </message>
+    <message>
+        <source>сворачивает окно</source>
+        <translation>minimiza la ventana</translation>
+    </message>
+    <message>
+        <source>завершает игру</source>
+        <translation>cierra el juego</translation>
+    </message>
+    <message>
+        <source>растягивает игру на весь экран и возвращает её размер</source>
+        <translation>pone el juego a pantalla completa y lo devuelve a su tamaño</translation>
+    </message>
+    <message>
+        <source>панель «%1»</source>
+        <translation>panel «%1»</translation>
+    </message>
+    <message>
+        <source>Кредиты</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Лошади</source>
+        <translation>Caballos</translation>
+    </message>
+</context>
+<context>
+    <name>Narrator</name>
+    <message>
+        <source>Регистрация не принята: введите имя.</source>
+        <translation>Registro rechazado: escribe un nombre.</translation>
+    </message>
+    <message>
+        <source>Регистрация не принята: игрок %1 уже есть.</source>
+        <translation>Registro rechazado: %1 ya está jugando.</translation>
+    </message>
+    <message>
+        <source>Регистрация не принята: играют уже четыре игрока.</source>
+        <translation>Registro rechazado: ya hay cuatro jugadores.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выберите имя.</source>
+        <translation>Apuesta rechazada: elige un nombre.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: такая сумма вне допустимых пределов.</source>
+        <translation>Apuesta rechazada: esa cantidad está fuera de los límites.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ставка не принята: сумма больше кредита, %n долларов.</source>
+        <translation>
+            <numerusform>Apuesta rechazada: la cantidad supera el crédito de %n dólar.</numerusform>
+            <numerusform>Apuesta rechazada: la cantidad supera el crédito de %n dólares.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не принята: сумма должна быть больше нуля.</source>
+        <translation>Apuesta rechazada: la cantidad debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>Панель «%1» открыта.</source>
+        <translation>Panel «%1» abierto.</translation>
+    </message>
+    <message>
+        <source>Панель «%1» закрыта.</source>
+        <translation>Panel «%1» cerrado.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Клавиши: %1.</source>
+        <translation>Teclas: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Зарегистрирован игрок %1, кредит %n долларов.</source>
+        <translation>
+            <numerusform>Jugador %1 registrado, crédito de %n dólar.</numerusform>
+            <numerusform>Jugador %1 registrado, crédito de %n dólares.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не сделана: лошадь не выбрана.</source>
+        <translation>No hay apuesta: no se ha elegido caballo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ставка принята: %1, лошадь %2, %3 долларов. Остался кредит %n долларов.</source>
+        <translation>
+            <numerusform>Apuesta aceptada: %1, caballo %2, %3 $. Crédito restante: %n dólar.</numerusform>
+            <numerusform>Apuesta aceptada: %1, caballo %2, %3 $. Crédito restante: %n dólares.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка.</source>
+        <translation>Apuesta rechazada: el campo del nombre no muestra el nombre del jugador elegido. Elige un nombre de la lista.</translation>
+    </message>
+    <message>
+        <source>Забег начался.</source>
+        <translation>Ha empezado la carrera.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n долларов</source>
+        <translation>
+            <numerusform>%1: %n dólar</numerusform>
+            <numerusform>%1: %n dólares</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
