@@ -30,6 +30,19 @@ QString registrationRefused(game::RegistrationRefusal refusal, const QString& na
     return {};
 }
 
+// An amount in dollars with the word in the number's plural form, for the sentences that hold two.
+QString dollars(int amount) {
+    //: An amount of play dollars inside a sentence, as in "Stake booked: Ann, horse 2, 500 dollars.".
+    return Narrator::tr("%n долларов", nullptr, amount);
+}
+
+// The items of a list said in one sentence: the keys, the players' credits.
+QString joined(const QStringList& items) {
+    //: Between the items of a list said in one sentence ("F1 — Information, F2 — Registration"):
+    //: the comma and the blank after it, as the language writes them.
+    return items.join(Narrator::tr(", "));
+}
+
 QString stakeRefused(game::StakeRefusal refusal, int credit) {
     switch (refusal) {
     case game::StakeRefusal::NoPlayerChosen: return Narrator::tr("Ставка не принята: выберите имя.");
@@ -69,10 +82,13 @@ void Narrator::sayKeys() {
     QStringList keys;
     for (const Command* command : m_window->findChildren<Command*>()) {
         if (!command->hotSpot()) continue;
+        //: Format only: a key (%1, "F1") and the name of its toolbar button (%2, "Information"),
+        //: one item of the list said at the start.
         keys << tr("%1 — %2").arg(command->shortcut().toString(QKeySequence::NativeText),
                                   command->hotSpot()->accessibleName());
     }
-    m_announcer.say(tr("Клавиши: %1.").arg(keys.join(QStringLiteral(", "))));
+    //: %1 is the list of every key with its button, joined as the list separator says.
+    m_announcer.say(tr("Клавиши: %1.").arg(joined(keys)));
 }
 
 void Narrator::registrationDone(const QString& typedName, std::optional<game::RegistrationRefusal> refusal) {
@@ -89,7 +105,9 @@ void Narrator::registrationDone(const QString& typedName, std::optional<game::Re
 void Narrator::playerPicked() {
     const game::GameState& s = m_game.state();
     if (s.cur < 1 || s.cur > s.nplayers) return;
-    m_announcer.say(m_controls.stLabel2->text());
+    // Not the panel's credit line, which keeps one plural form for every number in Russian.
+    //: Said when a name is chosen in the stakes panel's list: that player's credit.
+    m_announcer.say(tr("Ваш кредит: %n долларов", nullptr, s.players[s.cur].credit));
 }
 
 void Narrator::stakeDone(std::optional<game::StakeRefusal> refusal, int chosenHorse) {
@@ -104,9 +122,10 @@ void Narrator::stakeDone(std::optional<game::StakeRefusal> refusal, int chosenHo
         return;
     }
     const game::Player& player = s.players[s.cur];
-    m_announcer.say(
-        tr("Ставка принята: %1, лошадь %2, %3 долларов. Остался кредит %n долларов.", nullptr, player.credit)
-            .arg(playerName(player), QString::number(chosenHorse), QString::number(s.amount)));
+    //: Joined sentence: %1 is the player's name, %2 the horse (1 to 4), %3 the stake and %4 the
+    //: credit left, each an amount of dollars already worded ("500 dollars").
+    m_announcer.say(tr("Ставка принята: %1, лошадь %2, %3. Остался кредит %4.")
+                        .arg(playerName(player), QString::number(chosenHorse), dollars(s.amount), dollars(player.credit)));
 }
 
 void Narrator::otherNameShown() {
@@ -118,6 +137,8 @@ void Narrator::raceMayHaveChanged() {
     if (running == m_raceRunning) return;
     m_raceRunning = running;
     if (running) m_announcer.say(tr("Забег начался."));
+    //: Format only, said when a race ends: the winner line (%1, "Horse 2 wins") and then every
+    //: player's credit (%2, "Ann: 500 dollars, Bob: 2000 dollars.").
     else m_announcer.say(tr("%1. %2").arg(m_controls.label1->text(), creditsOfEveryPlayer()));
 }
 
@@ -125,6 +146,8 @@ QString Narrator::creditsOfEveryPlayer() const {
     const game::GameState& s = m_game.state();
     QStringList credits;
     for (int p = 1; p <= s.nplayers; ++p)
+        //: One item of the list of credits said when a race ends: the player's name (%1) and credit.
         credits << tr("%1: %n долларов", nullptr, s.players[p].credit).arg(playerName(s.players[p]));
-    return credits.isEmpty() ? QString() : credits.join(QStringLiteral(", ")) + QStringLiteral(".");
+    //: The end of the list of credits said when a race ends (%1): the sentence's full stop.
+    return credits.isEmpty() ? QString() : tr("%1.").arg(joined(credits));
 }
