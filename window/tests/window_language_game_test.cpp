@@ -12,9 +12,9 @@
 #include <QTranslator>
 
 #include "announcements.h"
+#include "embedded_fonts.h"
 #include "every_language.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "language.h"
 #include "picture.h"
 #include "pictures.h"
