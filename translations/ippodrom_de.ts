@@ -279,6 +279,18 @@ So wird gespielt:
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>Ставка не принята: выберите лошадь от 1 до 4.</source>
+        <translation>Wette abgelehnt: bitte ein Pferd von 1 bis 4 wählen.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: идёт забег.</source>
+        <translation>Wette abgelehnt: Das Rennen läuft.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
+        <translation>Wette abgelehnt: Der Gewinn würde das größtmögliche Guthaben übersteigen.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

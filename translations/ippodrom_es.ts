@@ -279,6 +279,18 @@ Cómo se juega:
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>Ставка не принята: выберите лошадь от 1 до 4.</source>
+        <translation>Apuesta rechazada: elige un caballo del 1 al 4.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: идёт забег.</source>
+        <translation>Apuesta rechazada: hay una carrera en curso.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
+        <translation>Apuesta rechazada: la ganancia superaría el mayor crédito posible.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

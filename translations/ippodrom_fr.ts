@@ -252,8 +252,8 @@ Déroulement&#xa0;:
         <source>%n долларов</source>
         <extracomment>An amount of play dollars inside a sentence, as in &quot;Stake booked: Ann, horse 2, 500 dollars.&quot;.</extracomment>
         <translation>
-            <numerusform>%n dollar</numerusform>
-            <numerusform>%n dollars</numerusform>
+            <numerusform>%n&#xa0;dollar</numerusform>
+            <numerusform>%n&#xa0;dollars</numerusform>
         </translation>
     </message>
     <message>
@@ -265,19 +265,31 @@ Déroulement&#xa0;:
         <source>Ваш кредит: %n долларов</source>
         <extracomment>Said when a name is chosen in the stakes panel&apos;s list: that player&apos;s credit.</extracomment>
         <translation>
-            <numerusform>Votre crédit : %n dollar</numerusform>
-            <numerusform>Votre crédit : %n dollars</numerusform>
+            <numerusform>Votre crédit&#xa0;: %n&#xa0;dollar</numerusform>
+            <numerusform>Votre crédit&#xa0;: %n&#xa0;dollars</numerusform>
         </translation>
     </message>
     <message>
         <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
         <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Pari enregistré : %1, cheval %2, %3. Crédit restant : %4.</translation>
+        <translation>Pari enregistré&#xa0;: %1, cheval&#xa0;%2, %3. Crédit restant&#xa0;: %4.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выберите лошадь от 1 до 4.</source>
+        <translation>Pari refusé&#xa0;: choisissez un cheval de 1 à 4.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: идёт забег.</source>
+        <translation>Pari refusé&#xa0;: une course est en cours.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
+        <translation>Pari refusé&#xa0;: le gain dépasserait le plus grand crédit possible.</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,18 @@ Przebieg gry:
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>Ставка не принята: выберите лошадь от 1 до 4.</source>
+        <translation>Zakład odrzucony: wybierz konia od 1 do 4.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: идёт забег.</source>
+        <translation>Zakład odrzucony: trwa gonitwa.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
+        <translation>Zakład odrzucony: wygrana przekroczyłaby największy możliwy kredyt.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -285,6 +285,18 @@
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>Ставка не принята: выберите лошадь от 1 до 4.</source>
+        <translation>Ставку не прийнято: виберіть коня від 1 до 4.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: идёт забег.</source>
+        <translation>Ставку не прийнято: триває забіг.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
+        <translation>Ставку не прийнято: виграш перевищив би найбільший можливий кредит.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
