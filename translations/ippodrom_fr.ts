@@ -252,8 +252,8 @@ Déroulement&#xa0;:
         <source>%n долларов</source>
         <extracomment>An amount of play dollars inside a sentence, as in &quot;Stake booked: Ann, horse 2, 500 dollars.&quot;.</extracomment>
         <translation>
-            <numerusform>%n dollar</numerusform>
-            <numerusform>%n dollars</numerusform>
+            <numerusform>%n&#xa0;dollar</numerusform>
+            <numerusform>%n&#xa0;dollars</numerusform>
         </translation>
     </message>
     <message>
@@ -265,14 +265,14 @@ Déroulement&#xa0;:
         <source>Ваш кредит: %n долларов</source>
         <extracomment>Said when a name is chosen in the stakes panel&apos;s list: that player&apos;s credit.</extracomment>
         <translation>
-            <numerusform>Votre crédit : %n dollar</numerusform>
-            <numerusform>Votre crédit : %n dollars</numerusform>
+            <numerusform>Votre crédit&#xa0;: %n&#xa0;dollar</numerusform>
+            <numerusform>Votre crédit&#xa0;: %n&#xa0;dollars</numerusform>
         </translation>
     </message>
     <message>
         <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
         <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Pari enregistré : %1, cheval %2, %3. Crédit restant : %4.</translation>
+        <translation>Pari enregistré&#xa0;: %1, cheval %2, %3. Crédit restant&#xa0;: %4.</translation>
     </message>
     <message>
         <source>%1.</source>
