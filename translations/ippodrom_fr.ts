@@ -272,7 +272,7 @@ Déroulement&#xa0;:
     <message>
         <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
         <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Pari enregistré&#xa0;: %1, cheval&#xa0;%2, %3. Crédit restant&#xa0;: %4.</translation>
+        <translation>Pari enregistré&#xa0;: %1, cheval %2, %3. Crédit restant&#xa0;: %4.</translation>
     </message>
     <message>
         <source>%1.</source>
