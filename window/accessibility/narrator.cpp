@@ -5,19 +5,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
 #include <QStringList>
 
-#include "caption_label.h"
 #include "commands.h"
-#include "hot_spot.h"
-#include "name_list.h"
-#include "panel.h"
+#include "wording.h"
 
 namespace {
-
-QString playerName(const game::Player& player) {
-    return QString::fromStdU16String(player.name);
-}
 
 // Nothing is said once the program has ended: no one is there to hear it.
 QString registrationRefused(game::RegistrationRefusal refusal, const QString& name) {
@@ -65,23 +59,14 @@ QString stakeRefused(game::StakeRefusal refusal, int credit) {
 
 }  // namespace
 
-Narrator::Narrator(QWidget* window, const GameControls& controls, const game::Game& game)
-    : QObject(window), m_window(window), m_controls(controls), m_game(game), m_announcer(window) {
+Narrator::Narrator(QWidget* window) : QObject(window), m_window(window), m_announcer(window) {
     window->installEventFilter(this);
-    controls.frame1->installEventFilter(this);
 }
 
 // The keys, once the window is active: a screen reader follows the active window only, and it has
 // just said the window's name.
 bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::WindowActivate && !m_keysSaid) sayKeys();
-    // Not when the whole window is minimised or comes back: the panel itself stays as it was.
-    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if (watched == m_controls.frame1 && shownOrHidden && !event->spontaneous()) {
-        const QString panel = m_controls.frame1->accessibleName();
-        m_announcer.say(event->type() == QEvent::Show ? tr("Панель «%1» открыта.").arg(panel)
-                                                      : tr("Панель «%1» закрыта.").arg(panel));
-    }
     return false;
 }
 
@@ -89,12 +74,11 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
 void Narrator::sayKeys() {
     m_keysSaid = true;
     QStringList keys;
-    for (const Command* command : m_window->findChildren<Command*>()) {
-        if (!command->hotSpot()) continue;
+    for (const CommandRow& row : commandTable()) {
+        if (!row.hotSpot) continue;
         //: Format only: a key (%1, "F1") and the name of its toolbar button (%2, "Information"),
         //: one item of the list said at the start.
-        keys << tr("%1 — %2").arg(command->shortcut().toString(QKeySequence::NativeText),
-                                  command->hotSpot()->accessibleName());
+        keys << tr("%1 — %2").arg(QKeySequence(row.key).toString(QKeySequence::NativeText), hotSpotName(*row.hotSpot));
     }
     //: %1 is the list of every key with its button, joined as the list separator says.
     m_announcer.say(tr("Клавиши: %1.").arg(joined(keys)));
@@ -105,16 +89,20 @@ void Narrator::registrationDone(const QString& typedName, const game::Registrati
         if (const QString why = registrationRefused(*answer.refusal, typedName); !why.isEmpty()) m_announcer.say(why);
         return;
     }
+    m_players.at(static_cast<size_t>(answer.player - 1)) = {typedName, answer.credit};
+    m_playerCount = answer.player;
     m_announcer.say(tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, answer.credit).arg(typedName));
 }
 
-// The screen reader says the name the list now shows; the credit line beside it changes unfocused.
-void Narrator::playerPicked() {
-    const game::GameState& s = m_game.state();
-    if (s.cur < 1 || s.cur > s.nplayers) return;
-    // Not the panel's credit line, which keeps one plural form for every number in Russian.
+// The screen reader says the credit of the name the list now shows; the credit line beside it
+// changes unfocused. Not the line's own words, which keep one plural form for every number in Russian.
+void Narrator::creditShown(int credit) {
     //: Said when a name is chosen in the stakes panel's list: that player's credit.
-    m_announcer.say(tr("Ваш кредит: %n долларов", nullptr, s.players[s.cur].credit));
+    m_announcer.say(tr("Ваш кредит: %n долларов", nullptr, credit));
+}
+
+void Narrator::playerCreditShown(int slot, int credit) {
+    m_players.at(static_cast<size_t>(slot)).credit = credit;
 }
 
 void Narrator::stakeDone(const game::StakeAnswer& answer) {
@@ -133,22 +121,31 @@ void Narrator::stakeDone(const game::StakeAnswer& answer) {
                              dollars(answer.amount), dollars(answer.credit)));
 }
 
-void Narrator::raceMayHaveChanged() {
-    const bool running = m_game.state().raceRunning();
-    if (running == m_raceRunning) return;
-    m_raceRunning = running;
-    if (running) m_announcer.say(tr("Забег начался."));
+void Narrator::winnerAnnounced(int horse) {
+    m_winner = horse;
+}
+
+// The information panel has no caption of its own: it is called by its button's words.
+void Narrator::informationShown(bool shown) {
+    const QString panel = hotSpotName(scene::Id::i_inf_0);
+    m_announcer.say(shown ? tr("Панель «%1» открыта.").arg(panel) : tr("Панель «%1» закрыта.").arg(panel));
+}
+
+// The rules start the timer again at a start during a race: the start is said once.
+void Narrator::raceTimerSwitched(bool on) {
+    if (on == m_raceRunning) return;
+    m_raceRunning = on;
+    if (on) m_announcer.say(tr("Забег начался."));
     //: Format only, said when a race ends: the winner line (%1, "Horse 2 wins") and then every
     //: player's credit (%2, "Ann: 500 dollars, Bob: 2000 dollars.").
-    else m_announcer.say(tr("%1. %2").arg(m_controls.label1->text(), creditsOfEveryPlayer()));
+    else m_announcer.say(tr("%1. %2").arg(winnerLine(m_winner), creditsOfEveryPlayer()));
 }
 
 QString Narrator::creditsOfEveryPlayer() const {
-    const game::GameState& s = m_game.state();
     QStringList credits;
-    for (int p = 1; p <= s.nplayers; ++p)
+    for (int p = 0; p < m_playerCount; ++p)
         //: One item of the list of credits said when a race ends: the player's name (%1) and credit.
-        credits << tr("%1: %n долларов", nullptr, s.players[p].credit).arg(playerName(s.players[p]));
+        credits << tr("%1: %n долларов", nullptr, m_players[p].credit).arg(m_players[p].name);
     //: The end of the list of credits said when a race ends (%1): the sentence's full stop.
     return credits.isEmpty() ? QString() : tr("%1.").arg(joined(credits));
 }
