@@ -37,7 +37,6 @@ using scene::Id;
 using scene::controlTable;
 
 constexpr int kTimer1IntervalMs = 200;
-constexpr QSize kNormalSize = rectFromTwips(scene::kNormalClientArea).size();
 
 }  // namespace
 
@@ -85,14 +84,29 @@ void Form1::showGame() {
     activateWindow();
 }
 
-// Taken out of the maximised state (by the window manager), the window comes back to its normal
-// state: the client area centred on the screen.
+// Taken out of the maximised state by the window manager, the window comes back to its normal
+// state: the client area centred on the screen, as far as the screen holds it. Restored from
+// minimised, it comes back as it was before, whatever the window manager brought back: some bring
+// a maximised window back un-maximised under load.
 void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        if ((before & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState) {
-            QRect normal(QPoint(), kNormalSize);
-            normal.moveCenter(screen()->availableGeometry().center());
+        const Qt::WindowStates now = windowState();
+        const Qt::WindowStates covering = Qt::WindowMaximized | Qt::WindowFullScreen;
+        // What the window manager does to a minimised window reaches no event: the state it had
+        // when it was minimised is the one to come back to.
+        if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized)) m_stateBeforeMinimised = before;
+        if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized)) {
+            const Qt::WindowStates wanted = m_stateBeforeMinimised & covering;
+            // Later, once the window manager's own restore is done with.
+            if (wanted && !(now & covering))
+                QTimer::singleShot(0, this, [this, wanted] {
+                    if (!(windowState() & Qt::WindowMinimized)) setWindowState(wanted);
+                });
+        } else if ((before & covering) && now == Qt::WindowNoState) {
+            const QRect available = screen()->availableGeometry();
+            QRect normal(QPoint(), kNormalSize.boundedTo(available.size()));
+            normal.moveCenter(available.center());
             setGeometry(normal);
         }
     }

@@ -108,6 +108,7 @@ private:
     T* control(scene::Id id) const { return m_scene.control<T>(id); }
 
     bool m_fitToScreen = false;
+    Qt::WindowStates m_stateBeforeMinimised;  // as it was when last minimised
     DesktopFactors m_desktopFactors;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
     QPixmap m_background;

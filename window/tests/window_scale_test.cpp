@@ -159,8 +159,8 @@ class ScaleTest : public QObject {
 private slots:
     void initTestCase();
 
-    void factorAndPlaceForAScreen_data();
-    void factorAndPlaceForAScreen();
+    void factorAndPlaceForAWindow_data();
+    void factorAndPlaceForAWindow();
 
     void sceneLandsWhereItFits_data() { modes(); }
     void sceneLandsWhereItFits();
@@ -194,41 +194,45 @@ void ScaleTest::initTestCase() {
     thisScreen();
 }
 
-void ScaleTest::factorAndPlaceForAScreen_data() {
-    QTest::addColumn<QSize>("available");
+void ScaleTest::factorAndPlaceForAWindow_data() {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("fit");
     QTest::addColumn<double>("factor");
     QTest::addColumn<QPoint>("origin");
-    QTest::newRow("just the scene") << QSize(800, 600) << QSize(800, 600) << false << 1.0 << QPoint(0, 0);
-    QTest::newRow("just the scene, fitted") << QSize(800, 600) << QSize(800, 600) << true << 1.0 << QPoint(0, 0);
-    QTest::newRow("one pixel narrower") << QSize(799, 600) << QSize(799, 600) << false << 799.0 / 800 << QPoint(0, 0);
-    QTest::newRow("one pixel lower") << QSize(800, 599) << QSize(800, 599) << false << 599.0 / 600 << QPoint(0, 0);
-    // The window in its normal size, narrower than the picture, on a large screen: unscaled.
-    QTest::newRow("normal size on a large screen")
-        << QSize(1920, 1080) << QSize(794, 600) << false << 1.0 << QPoint(0, 0);
-    // Fitted before it is shown over the screen: the screen's factor, the window's top left.
-    QTest::newRow("fitted, not yet shown") << QSize(1920, 1080) << QSize(794, 600) << true << 1.8 << QPoint(0, 0);
-    QTest::newRow("wide and low") << QSize(2560, 600) << QSize(2560, 600) << false << 1.0 << QPoint(0, 0);
-    QTest::newRow("wide and low, fitted") << QSize(2560, 600) << QSize(2560, 600) << true << 1.0 << QPoint(880, 0);
-    QTest::newRow("narrow and tall, fitted") << QSize(800, 2000) << QSize(800, 2000) << true << 1.0 << QPoint(0, 700);
-    QTest::newRow("no screen area") << QSize(0, 0) << QSize(794, 600) << true << 1.0 << QPoint(0, 0);
+    QTest::newRow("just the scene") << QSize(800, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("just the scene, fitted") << QSize(800, 600) << true << 1.0 << QPoint(0, 0);
+    // The normal client area gives up the picture's last 6 columns, the toolbar band's alone.
+    QTest::newRow("normal size") << QSize(794, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("one pixel narrower") << QSize(799, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("narrower than the normal size") << QSize(793, 600) << false << 793.0 / 800 << QPoint(0, 2);
+    QTest::newRow("one pixel lower") << QSize(800, 599) << false << 599.0 / 600 << QPoint(0, 0);
+    // Un-maximised while fitted: the whole scene in the normal window, not the screen's factor.
+    QTest::newRow("normal size, fitted") << QSize(794, 600) << true << 794.0 / 800 << QPoint(0, 2);
+    // Maximised below a 32-pixel panel (Weston's): the window's area, not the screen's.
+    QTest::newRow("below a panel, 800x600") << QSize(800, 568) << false << 568.0 / 600 << QPoint(21, 0);
+    QTest::newRow("below a panel, 1024x600") << QSize(1024, 568) << false << 568.0 / 600 << QPoint(133, 0);
+    QTest::newRow("below a panel, 1024x600, fitted") << QSize(1024, 568) << true << 568.0 / 600 << QPoint(133, 0);
+    QTest::newRow("a 640x480 screen's window") << QSize(640, 480) << false << 0.8 << QPoint(0, 0);
+    QTest::newRow("wide and low") << QSize(2560, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("wide and low, fitted") << QSize(2560, 600) << true << 1.0 << QPoint(880, 0);
+    QTest::newRow("narrow and tall, fitted") << QSize(800, 2000) << true << 1.0 << QPoint(0, 700);
+    QTest::newRow("large, fitted") << QSize(1920, 1080) << true << 1.8 << QPoint(240, 0);
+    QTest::newRow("no window area") << QSize(0, 0) << true << 1.0 << QPoint(0, 0);
 }
 
-// The factor is the largest that fits the screen's available area, and never above 1 unless
-// fitted; a scaled scene is centred in the window.
-void ScaleTest::factorAndPlaceForAScreen() {
-    QFETCH(QSize, available);
+// The factor is the largest that shows the whole scene in the window's own area, and never above
+// 1 unless fitted; a scaled scene is centred in the window.
+void ScaleTest::factorAndPlaceForAWindow() {
     QFETCH(QSize, window);
     QFETCH(bool, fit);
     QFETCH(double, factor);
     QFETCH(QPoint, origin);
-    const SceneScale scale = sceneScaleFor(available, window, fit);
+    const SceneScale scale = sceneScaleFor(window, fit);
     QVERIFY2(qFuzzyCompare(scale.factor, factor), qPrintable(QString::number(scale.factor)));
     QCOMPARE(scale.origin, origin);
-    // Scaled, the scene fits the screen, rounded to whole pixels as it is.
-    if (!available.isEmpty() && (fit || factor < 1))
-        QVERIFY(QRect(QPoint(), available).contains(QRect(QPoint(), scale.sceneRect().size())));
+    // Scaled, the whole scene is in the window, rounded to whole pixels as it is.
+    if (!window.isEmpty() && (fit || factor < 1))
+        QVERIFY(QRect(QPoint(), window).contains(scale.sceneRect()));
 }
 
 // The scene at the screen's factor, unscaled at the top left by default where it fits, centred
