@@ -30,6 +30,9 @@ inline constexpr TwipsRect kScene{0, 0, 12000, 9000};
 // The window's client area in its normal (not maximised) state: 794 × 600 pixels.
 inline constexpr TwipsRect kNormalClientArea{0, 0, 11910, 9000};
 
+// The toolbar: a light band across the scene, rows 0 to 39, with a paler strip along its bottom.
+inline constexpr TwipsRect kToolbar{0, 0, 12000, 600};
+
 // The toolbar buttons painted on the background, left to right: "i", registration, start, stakes,
 // the minimise bar and the close cross; their hot spots lie over them.
 enum class ToolbarButton { Information, Registration, Start, Stakes, Minimise, Close };
@@ -45,8 +48,13 @@ constexpr const TwipsRect& toolbarButton(ToolbarButton button) {
     return kToolbarButtons[static_cast<int>(button)];
 }
 
-// The track: one flat grey from row 236 to row 568, the whole width of the scene.
+// The track: one flat grey from row 236 to row 568, the whole width of the scene, between the two
+// green strips: rows 214 to 235 above it, 569 to 599 below it (the winner line lies there).
+inline constexpr TwipsRect kUpperGrass{0, 3210, 12000, 330};
 inline constexpr TwipsRect kTrack{0, 3540, 12000, 4995};
+inline constexpr TwipsRect kLowerGrass{0, 8535, 12000, 465};
+static_assert(kUpperGrass.bottom() == kTrack.top && kTrack.bottom() == kLowerGrass.top &&
+              kLowerGrass.bottom() == kScene.bottom());
 // The scoreboard painted behind the credits panel.
 inline constexpr TwipsRect kScoreboard{4455, 1110, 3255, 1305};
 

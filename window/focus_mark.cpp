@@ -8,10 +8,11 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "colours.h"
+
 namespace {
 
-constexpr int kMargin = 2;               // the frame lies just outside the control, two pixels wide
-const QColor kMarkColour(255, 214, 10);  // amber: clear on the light fields and the dark panels
+constexpr int kMargin = 2;  // the frame lies just outside the control, two pixels wide
 
 }  // namespace
 
@@ -73,7 +74,7 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 void FocusMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal width = widthInDevicePixels() / devicePixelRatioF();
-    QPen pen(kMarkColour, width);
+    QPen pen(qColor(scene::kFocusMark), width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));

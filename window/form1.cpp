@@ -17,6 +17,7 @@
 
 #include "accessibility.h"
 #include "caption_label.h"
+#include "colours.h"
 #include "commands.h"
 #include "enter_key_filter.h"
 #include "focus_mark.h"
@@ -54,6 +55,10 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
+    // The scene's colours, every one of them, before its controls take theirs from the window.
+    setPalette(scenePalette());
+    m_toolTipPalette = QToolTip::palette();
+    QToolTip::setPalette(scenePalette());
     const SceneScale scale = chooseFirstScale();
     m_scene.build(scale);
     m_background = pictureAtScale(QStringLiteral("background"));
@@ -73,8 +78,11 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     m_game.Form_Load();
 }
 
-// The tooltips' font is the application's: a scaled one is not left to outlive the window.
-Form1::~Form1() { QToolTip::setFont(m_toolTipFont); }
+// The tooltips' font and palette are the application's: the scene's are not left to outlive the window.
+Form1::~Form1() {
+    QToolTip::setFont(m_toolTipFont);
+    QToolTip::setPalette(m_toolTipPalette);
+}
 
 void Form1::showGame() {
     setGeometry(screen()->availableGeometry());
@@ -218,7 +226,7 @@ void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect picture(m_scene.scale().origin, m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
-    if (!picture.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
+    if (!picture.contains(event->rect())) painter.fillRect(event->rect(), qColor(scene::kBeyondTheScene));
     if (m_background.isNull()) return;
     // A tick repaints the strips its runners left, as tall as a runner. Qt's raster engine shares a
     // copy taller than 96 rows among its threads, which costs more than the copy itself at this size

@@ -109,3 +109,25 @@ TEST(SceneTest, NamesAreTheGamesAndDistinct) {
     EXPECT_EQ(name(idOf(game::Control::reg_i)), "reg_i(0)");
     EXPECT_EQ(sceneRect(Id::st_option1_3).left, row(Id::st_frame).place.left + row(Id::st_f2).place.left + 2040);
 }
+
+// The designer wrote the colours as the platform's 0x00BBGGRR values, red in the lowest byte; the
+// scene's table holds them as red, green, blue. A byte order mixed up once shows everywhere.
+TEST(SceneTest, NamedColoursAreTheDesignersValues) {
+    struct Named {
+        Colour colour;
+        unsigned designed;
+    };
+    const Named named[] = {{Colour::Black, 0x00000000},      {Colour::LightGrey, 0x00E0E0E0},
+                           {Colour::DarkGrey, 0x00404040},   {Colour::MediumBlue, 0x00F76561},
+                           {Colour::CoralRed, 0x005B67D5},   {Colour::RoyalBlue, 0x00E36946},
+                           {Colour::WindowText, 0x00000000}};
+    for (const Named& n : named) {
+        SCOPED_TRACE(static_cast<int>(n.colour));
+        const Rgb rgb = rgbOf(n.colour);
+        EXPECT_EQ(rgb, (Rgb{std::uint8_t(n.designed & 0xFF), std::uint8_t(n.designed >> 8 & 0xFF),
+                            std::uint8_t(n.designed >> 16 & 0xFF)}));
+    }
+    // The picture's greys and grounds that the window relies on.
+    EXPECT_EQ(kTrackGrey, (Rgb{160, 160, 160}));
+    EXPECT_NE(kAddressGround, rgbOf(Colour::MediumBlue));
+}

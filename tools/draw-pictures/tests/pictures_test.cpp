@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "committed.h"
 #include "icon.h"
+#include "palette.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr QRgb trackGrey = qRgb(160, 160, 160);
+constexpr QRgb trackGrey = Palette::trackGrey;
 
 enum class Ground { Opaque, SomeTransparent, ClearCorners };
 
@@ -281,7 +282,7 @@ TEST(Background, ScoreboardIsVeryDarkPurpleUnderTheCreditsPanel)
                 ASSERT_LE(std::max({qRed(c), qGreen(c), qBlue(c)}), 40) << x << "," << y;
             }
         // The board's own colour reaches its corners, x 297-513 from y 74, and no further.
-        const QRgb board = qRgb(20, 6, 21);
+        const QRgb board = Palette::rgb(scene::kScoreboardPurple);
         EXPECT_EQ(bg.pixel(297 * scale, 74 * scale), board);
         EXPECT_EQ(bg.pixel(514 * scale - 1, 74 * scale), board);
         EXPECT_NE(bg.pixel(297 * scale - 1, 74 * scale), board);
