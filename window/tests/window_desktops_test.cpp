@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "control_name.h"
+#include "embedded_fonts.h"
 #include "form1.h"
-#include "game_fonts.h"
 #include "test_programs.h"
 #include "twips.h"
 
