@@ -34,15 +34,17 @@ inline constexpr TwipsRect kNormalClientArea{0, 0, 11910, 9000};
 inline constexpr TwipsRect kToolbar{0, 0, 12000, 600};
 
 // The toolbar buttons painted on the background, left to right: "i", registration, start, stakes,
-// the minimise bar and the close cross; their hot spots lie over them.
+// the minimise bar and the close cross. Each lies inside its hot spot, a pixel clear of its edges,
+// so that every pixel of it answers a click at every scale, the scaled picture's blending of its
+// edge included: the "i" below its hot spot's top, the others as the hot spots leave them.
 enum class ToolbarButton { Information, Registration, Start, Stakes, Minimise, Close };
 inline constexpr std::array<TwipsRect, 6> kToolbarButtons{{
-    {90, 45, 495, 480},     // columns 6 to 38, rows 3 to 34
-    {1050, 45, 2145, 480},  // 70 to 212
-    {3375, 45, 4005, 480},  // 225 to 491
-    {7590, 45, 2655, 480},  // 506 to 682
-    {10800, 45, 495, 480},  // 720 to 752
-    {11415, 45, 510, 480},  // 761 to 794
+    {135, 135, 450, 390},   // columns 9 to 38, rows 9 to 34
+    {1095, 45, 2010, 480},  // 73 to 206, rows 3 to 34
+    {3375, 45, 3945, 435},  // 225 to 487, rows 3 to 31
+    {7590, 45, 2595, 480},  // 506 to 678
+    {10815, 45, 480, 480},  // 721 to 752
+    {11415, 45, 480, 480},  // 761 to 792
 }};
 constexpr const TwipsRect& toolbarButton(ToolbarButton button) {
     return kToolbarButtons[static_cast<int>(button)];

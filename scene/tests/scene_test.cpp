@@ -50,22 +50,21 @@ TEST(SceneTest, HotSpotsAndFieldsOfAPanelDoNotOverlap) {
         }
 }
 
-// The player clicks what the background paints: each hot spot's middle lies on its painted button.
-TEST(SceneTest, EachHotSpotLiesOverItsPaintedButton) {
+// The player clicks what the background paints: each painted button lies inside its hot spot, a
+// pixel clear of its edges, so every pixel of it answers at every scale, and fills it but for 3
+// pixels at either end.
+TEST(SceneTest, EachPaintedButtonLiesInsideItsHotSpot) {
+    constexpr int px = kTwipsPerPixel;
     for (std::size_t b = 0; b < kToolbarButtons.size(); ++b) {
         const TwipsRect& button = kToolbarButtons[b];
         const ControlRow& spot = row(kToolbarHotSpots[b]);
         SCOPED_TRACE(std::string(name(spot.id)) + " at " + describe(spot.place) + ", button " + describe(button));
         EXPECT_EQ(spot.kind, ControlKind::HotSpot);
         EXPECT_FALSE(spot.container);
-        const TwipsRect middle{spot.place.left + spot.place.width / 2, spot.place.top + spot.place.height / 2, 1, 1};
-        EXPECT_TRUE(button.contains(middle));
-        // The button covers its hot spot but for 3 pixels at either end and reaches at most 8 beyond it.
-        constexpr int px = kTwipsPerPixel;
+        const TwipsRect clear{button.left - px, button.top - px, button.width + 2 * px, button.height + 2 * px};
+        EXPECT_TRUE(spot.place.contains(clear));
         EXPECT_LE(button.left - spot.place.left, 3 * px);
         EXPECT_LE(spot.place.right() - button.right(), 3 * px);
-        EXPECT_LE(spot.place.left - button.left, 8 * px);
-        EXPECT_LE(button.right() - spot.place.right(), 8 * px);
     }
 }
 

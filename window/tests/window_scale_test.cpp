@@ -13,11 +13,13 @@
 #include <QToolTip>
 
 #include <array>
+#include <map>
 #include <optional>
 
 #include "caption_label.h"
 #include "embedded_fonts.h"
 #include "form_driver.h"
+#include "hot_spot.h"
 #include "game_fonts.h"
 #include "picture.h"
 #include "scene/control_table.h"
@@ -45,6 +47,7 @@ struct Screen {
 const Screen kScreens[] = {
     {{640, 480}, 1, 0.8, 0.8, {0, 0}, {0, 0}},        // smaller: scaled down, and fitting changes nothing
     {{800, 480}, 1, 0.8, 0.8, {80, 0}, {80, 0}},      // lower only: scaled down, centred across
+    {{800, 568}, 1, 568.0 / 600, 568.0 / 600, {21, 0}, {21, 0}},  // an 800 × 600 screen below a 32-pixel panel
     {{1000, 800}, 1, 1, 1.25, {0, 0}, {0, 25}},       // a quarter larger, centred down
     {{1024, 768}, 1, 1, 1.28, {0, 0}, {0, 0}},
     {{1440, 900}, 1, 1, 1.5, {0, 0}, {120, 0}},
@@ -53,6 +56,7 @@ const Screen kScreens[] = {
     {{3840, 2160}, 1, 1, 3.6, {0, 0}, {480, 0}},
     {{1920, 1080}, 2, 1, 1.8, {0, 0}, {240, 0}},      // 3840 × 2160 at twice the density: fills it
     {{1280, 720}, 1.5, 1, 1.2, {0, 0}, {160, 0}},     // 1920 × 1080 at a ratio of 1.5
+    {{400, 300}, 2, 0.5, 0.5, {0, 0}, {0, 0}},        // 800 × 600 at twice the density: half a pixel a pixel
 };
 // clang-format on
 
@@ -77,8 +81,8 @@ const auto kButtons = [] {
     return buttons;
 }();
 // Their middles as drawn: a deliberate check of the conversion from the scene's twips.
-static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Information)).center() == QPoint(22, 18));
-static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Close)).center() == QPoint(777, 18));
+static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Information)).center() == QPoint(23, 21));
+static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Close)).center() == QPoint(776, 18));
 
 // A point of the background, in the window at the scale.
 QPoint inWindow(const SceneScale& scale, QPoint scenePixel) {
@@ -167,6 +171,8 @@ private slots:
     void sceneLandsWhereItFits();
     void hotSpotsOverTheirButtons_data() { modes(); }
     void hotSpotsOverTheirButtons();
+    void everyPaintedPixelOfAButtonAnswers_data() { modes(); }
+    void everyPaintedPixelOfAButtonAnswers();
     void noSeamThroughARace_data() { modes(); }
     void noSeamThroughARace();
     void picturesDrawnPixelForPixel_data() { modes(); }
@@ -275,6 +281,72 @@ void ScaleTest::sceneLandsWhereItFits() {
         const QWidget* control = driver->find(row.id);
         const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
         QVERIFY2(shown.contains(onScreen), scene::name(row.id).data());
+    }
+}
+
+// Every pixel that paints a toolbar button lies on that button's hot spot, so a click anywhere on
+// what the player sees of the button reaches it: the band round the buttons is one colour along
+// each row, so a pixel of another colour in a button's stretch of the toolbar is the button's.
+// A real click on the button's first and last painted pixel of each row and column (its edges)
+// reaches the hot spot, as the middle button's release, which every hot spot answers.
+void ScaleTest::everyPaintedPixelOfAButtonAnswers() {
+    QFETCH(bool, fit);
+    auto driver = shownGame(fit);
+    Form1& form = driver->form();
+    const SceneScale& scale = form.sceneScale();
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = form.devicePixelRatioF();
+    // The band's colour on each device row, from the gap between the first two buttons.
+    const int bandColumn = qFloor(inWindow(scale, QPoint(55, 0)).x() * ratio);
+    const auto painted = [&](int x, int y) {
+        const QColor c = shot.pixelColor(x, y), band = shot.pixelColor(bandColumn, y);
+        return std::max({std::abs(c.red() - band.red()), std::abs(c.green() - band.green()),
+                         std::abs(c.blue() - band.blue())}) > 16;
+    };
+    // The band's rows down to just below the buttons (row 34), and the scene's first column and row
+    // left out, where its scaling blends the picture's edge with what lies beyond.
+    const int firstRow = qCeil(inWindow(scale, QPoint(0, 1)).y() * ratio);
+    const int lastRow = qFloor(inWindow(scale, QPoint(0, 36)).y() * ratio);
+    for (size_t b = 0; b < scene::kToolbarHotSpots.size(); ++b) {
+        const Id id = scene::kToolbarHotSpots[b];
+        auto* spot = driver->find<HotSpot>(id);
+        const QRectF onDevice(QRectF(spot->geometry()).topLeft() * ratio, QSizeF(spot->size()) * ratio);
+        // The button's stretch of the toolbar: half-way to each neighbour's hot spot.
+        const auto neighbourEdge = [&](size_t other, bool left) {
+            const QRect o = driver->find(scene::kToolbarHotSpots[other])->geometry();
+            return left ? (o.right() + 1 + spot->geometry().left()) / 2 : (spot->geometry().right() + 1 + o.left()) / 2;
+        };
+        const int from = qCeil((b == 0 ? inWindow(scale, QPoint(1, 0)).x() : neighbourEdge(b - 1, true)) * ratio);
+        const int to =
+            qFloor((b + 1 == scene::kToolbarHotSpots.size() ? scale.sceneRect().right() + 1 : neighbourEdge(b + 1, false)) * ratio);
+        QList<QPoint> edges;
+        int pixels = 0;
+        std::map<int, std::pair<int, int>> rows, columns;  // the first and last painted pixel of each
+        for (int y = firstRow; y < lastRow; ++y)
+            for (int x = std::max(0, from); x < std::min(to, shot.width()); ++x) {
+                if (!painted(x, y)) continue;
+                ++pixels;
+                const QPointF centre(x + 0.5, y + 0.5);
+                QVERIFY2(onDevice.contains(centre),
+                         qPrintable(QStringLiteral("%1: painted device pixel %2,%3 off its hot spot %4,%5 %6x%7")
+                                        .arg(scene::name(id).data()).arg(x).arg(y).arg(onDevice.x()).arg(onDevice.y())
+                                        .arg(onDevice.width()).arg(onDevice.height())));
+                auto [row, fresh] = rows.try_emplace(y, x, x);
+                if (!fresh) row->second.second = x;
+                auto [column, freshColumn] = columns.try_emplace(x, y, y);
+                if (!freshColumn) column->second.second = y;
+            }
+        QVERIFY2(pixels > 100, scene::name(id).data());
+        for (const auto& [y, ends] : rows) edges << QPoint(ends.first, y) << QPoint(ends.second, y);
+        for (const auto& [x, ends] : columns) edges << QPoint(x, ends.first) << QPoint(x, ends.second);
+        int answered = 0;
+        QObject::connect(spot, &HotSpot::mouseUp, spot, [&answered](Qt::MouseButton) { ++answered; });
+        for (const QPoint& edge : edges) {
+            const QPoint logical(qFloor((edge.x() + 0.5) / ratio), qFloor((edge.y() + 0.5) / ratio));
+            driver->press(logical, Qt::MiddleButton);
+            driver->release(logical, Qt::MiddleButton);
+        }
+        QCOMPARE(answered, int(edges.size()));
     }
 }
 

@@ -189,15 +189,14 @@ TEST(Background, TrackRowsAreOneFlatGreyBetweenTheGreenStrips)
 
 struct Button {
     const char *what;
-    int left, right; // columns, inclusive
-    bool words;      // its label is a word, which each language spells its own way
+    int left, right, top, bottom; // columns and rows, inclusive
+    bool words;                   // its label is a word, which each language spells its own way
 };
 
-// The painted buttons under the window's hot spots, rows 3 to 34.
-const Button buttons[] = {{"i", 6, 38, false},           {"registration", 70, 212, true},
-                          {"start", 225, 491, true},      {"place bets", 506, 682, true},
-                          {"minimise", 720, 752, false}, {"close", 761, 794, false}};
-constexpr int buttonTop = 3, buttonBottom = 34;
+// The painted buttons, each a pixel inside its hot spot of the window (see scene/layout.h).
+const Button buttons[] = {{"i", 9, 38, 9, 34, false},         {"registration", 73, 206, 3, 34, true},
+                          {"start", 225, 487, 3, 31, true},    {"place bets", 506, 678, 3, 34, true},
+                          {"minimise", 721, 752, 3, 34, false}, {"close", 761, 792, 3, 34, false}};
 
 TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
 {
@@ -210,7 +209,7 @@ TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
         for (const Button &b : buttons) {
             SCOPED_TRACE(testing::Message() << b.what << " in " << file.file);
             const int l = b.left * scale, r = (b.right + 1) * scale - 1;
-            const int t = buttonTop * scale, u = (buttonBottom + 1) * scale - 1;
+            const int t = b.top * scale, u = (b.bottom + 1) * scale - 1;
             const int midY = (t + u) / 2, nearLeftX = l + 10 * scale; // clear of the round corners
             EXPECT_NE(bg.pixel(l, midY), band(midY)) << "first column of the button";
             EXPECT_NE(bg.pixel(r, midY), band(midY)) << "last column of the button";
@@ -242,10 +241,9 @@ TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
         const QImage russian = committedPicture(QStringLiteral("background"), QString(), scale);
         ASSERT_EQ(translated.size(), russian.size());
         const auto buttonWithWords = [&](int x, int y) -> const Button * {
-            if (y < buttonTop * scale || y >= (buttonBottom + 1) * scale)
-                return nullptr;
             for (const Button &b : buttons)
-                if (b.words && x >= b.left * scale && x < (b.right + 1) * scale)
+                if (b.words && x >= b.left * scale && x < (b.right + 1) * scale && y >= b.top * scale &&
+                    y < (b.bottom + 1) * scale)
                     return &b;
             return nullptr;
         };
