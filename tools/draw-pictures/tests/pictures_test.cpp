@@ -5,6 +5,7 @@
 #include "committed.h"
 #include "icon.h"
 #include "palette.h"
+#include "words.h"
 
 #include <gtest/gtest.h>
 
@@ -190,13 +191,16 @@ TEST(Background, TrackRowsAreOneFlatGreyBetweenTheGreenStrips)
 struct Button {
     const char *what;
     int left, right, top, bottom; // columns and rows, inclusive
-    bool words;                   // its label is a word, which each language spells its own way
+    QString PictureWords::*word;  // its label, when it is a word, which each language spells its own way
 };
 
 // The painted buttons, each a pixel inside its hot spot of the window (see scene/layout.h).
-const Button buttons[] = {{"i", 9, 38, 9, 34, false},         {"registration", 73, 206, 3, 34, true},
-                          {"start", 225, 487, 3, 31, true},    {"place bets", 506, 678, 3, 34, true},
-                          {"minimise", 721, 752, 3, 34, false}, {"close", 761, 792, 3, 34, false}};
+const Button buttons[] = {{"i", 9, 38, 9, 34, nullptr},
+                          {"registration", 73, 206, 3, 34, &PictureWords::registration},
+                          {"start", 225, 487, 3, 31, &PictureWords::start},
+                          {"place bets", 506, 678, 3, 34, &PictureWords::stakes},
+                          {"minimise", 721, 752, 3, 34, nullptr},
+                          {"close", 761, 792, 3, 34, nullptr}};
 
 TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
 {
@@ -227,7 +231,8 @@ TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
 
 // A background in another language is the Russian one with other words on three buttons: the
 // same pixels everywhere else (the greys, the track, the buttons' places and faces), and on each of
-// the three some letters of its own.
+// the three some letters of its own, unless the language spells that word as Russian does
+// (Ukrainian "старт").
 TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
 {
     int languages = 0;
@@ -242,7 +247,7 @@ TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
         ASSERT_EQ(translated.size(), russian.size());
         const auto buttonWithWords = [&](int x, int y) -> const Button * {
             for (const Button &b : buttons)
-                if (b.words && x >= b.left * scale && x < (b.right + 1) * scale && y >= b.top * scale &&
+                if (b.word && x >= b.left * scale && x < (b.right + 1) * scale && y >= b.top * scale &&
                     y < (b.bottom + 1) * scale)
                     return &b;
             return nullptr;
@@ -259,10 +264,18 @@ TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
                     ++elsewhere;
             }
         EXPECT_EQ(elsewhere, 0) << "pixels changed outside the buttons with words";
-        for (const Button &b : buttons)
-            if (b.words) {
+        const std::optional<PictureWords> words = pictureWords(QString::fromLatin1(file.language));
+        const std::optional<PictureWords> russianWords = pictureWords(QString());
+        ASSERT_TRUE(words && russianWords);
+        for (const Button &b : buttons) {
+            if (!b.word)
+                continue;
+            if ((*words).*b.word == (*russianWords).*b.word) {
+                EXPECT_EQ(changed[&b], 0) << "the same word drawn otherwise on " << b.what;
+            } else {
                 EXPECT_GT(changed[&b], 40 * scale * scale) << "the words on " << b.what << " are the Russian ones";
             }
+        }
     }
     EXPECT_GT(languages, 0) << "no background in another language";
 }
