@@ -27,8 +27,10 @@ metainfo)
         -e '^I: [^ ]*: unknown-tag developer$' -e '^I: [^ ]*: developer-name-tag-deprecated$' "$out" >"$out.rest" || true
     mv "$out.rest" "$out" ;;
 manpage)
-    # groff's warnings, all of them, on a run that formats and discards the page (-k: the page is UTF-8).
-    LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$file" >"$out" 2>&1 || status=$?
+    # groff's warnings, all of them, on a run that formats and discards the page (-K: the page is
+    # UTF-8): for a UTF-8 terminal, and for the ASCII that man gives in the C locale.
+    LC_ALL=C.UTF-8 groff -K utf-8 -man -Tutf8 -ww -z "$file" >"$out" 2>&1 || status=$?
+    LC_ALL=C groff -K utf-8 -man -Tascii -ww -z "$file" >>"$out" 2>&1 || status=$?
     # mandb reads the NAME line; a page it cannot read never reaches whatis or apropos.
     lexgrog "$file" >>"$out.lex" 2>&1 || { cat "$out.lex" >>"$out"; status=1; }
     rm -f "$out.lex" ;;
