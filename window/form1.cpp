@@ -45,8 +45,8 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_fitToScreen(fitToScreen),
       m_timer1(this),
-      m_scene(*this, language),
-      m_adapter(m_scene, m_gameControls, [this] { emit programEnded(); }),
+      m_stage(*this, language),
+      m_adapter(m_stage, m_gameControls, [this] { emit programEnded(); }),
       m_game(m_adapter, seed) {
     installGameAccessibility();
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
@@ -56,7 +56,7 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
     const SceneScale scale = chooseFirstScale();
-    m_scene.build(scale);
+    m_stage.build(scale);
     m_background = pictureAtScale(QStringLiteral("background"));
     for (const ControlRow& row : controlTable()) connectEvent(row);
     findControls();
@@ -154,7 +154,7 @@ void Form1::openStakesForKeyboard() {
 // A hot spot's event raises its command, which connects it; every other event raises its handler.
 void Form1::connectEvent(const ControlRow& row) {
     if (row.event == scene::Event::None || row.kind == ControlKind::HotSpot) return;
-    QWidget* control = m_scene.widget(row.id);
+    QWidget* control = m_stage.widget(row.id);
     const auto raise = [this, id = row.id] { raiseEvent(id); };
     switch (row.kind) {
     case ControlKind::Frame: connect(static_cast<Panel*>(control), &Panel::clicked, this, raise); break;
@@ -199,10 +199,10 @@ void Form1::paintEvent(QPaintEvent* event) {
     // The rest of the start-up comes once this first frame is on the screen.
     if (!m_startUpQueued) {
         m_startUpQueued = true;
-        QTimer::singleShot(0, this, [this] { m_scene.finishStartUp(); });
+        QTimer::singleShot(0, this, [this] { m_stage.finishStartUp(); });
     }
     QPainter painter(this);
-    const QRect picture(m_scene.scale().origin, m_background.deviceIndependentSize().toSize());
+    const QRect picture(m_stage.scale().origin, m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
     if (!picture.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
     if (m_background.isNull()) return;
@@ -220,7 +220,7 @@ void Form1::paintEvent(QPaintEvent* event) {
         const QRect inPicture = rect.intersected(picture);
         for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
             const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
-            const QRectF source(QPointF(band.topLeft() - m_scene.scale().origin) * ratio, QSizeF(band.size()) * ratio);
+            const QRectF source(QPointF(band.topLeft() - m_stage.scale().origin) * ratio, QSizeF(band.size()) * ratio);
             if (wholeScreenRatio) painter.setClipRect(band);
             painter.drawPixmap(QRectF(band), m_background, source);
         }
@@ -246,9 +246,7 @@ void Form1::reg_i_MouseUp() {
 
 void Form1::reg_command2_Click() {
     const QString name = m_gameControls.regText1->text();
-    const auto refusal = m_game.registrationRefusal(name.toStdU16String());
-    m_game.reg_command2_Click(name.toStdU16String());
-    m_narrator->registrationDone(name, refusal);
+    m_narrator->registrationDone(name, m_game.reg_command2_Click(name.toStdU16String()));
 }
 
 void Form1::reg_command1_Click() {
@@ -270,13 +268,7 @@ void Form1::st_command1_Click() {
         if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
     const std::u16string amount = m_gameControls.stText1->text().toStdU16String();
     const std::u16string shownName = m_gameControls.stCombo1->currentText().toStdU16String();
-    // The rules refuse a stake for a name in the list's field that is not the chosen player's; the
-    // narrator words why.
-    const bool otherNameShown = !m_game.showsChosenPlayer(shownName);
-    const auto refusal = m_game.stakeRefusal(amount, chosenHorse);
-    m_game.st_command1_Click(amount, chosenHorse, shownName);
-    if (otherNameShown) m_narrator->otherNameShown();
-    else m_narrator->stakeDone(refusal, chosenHorse);
+    m_narrator->stakeDone(m_game.st_command1_Click(amount, chosenHorse, shownName));
 }
 
 void Form1::st_Command2_Click() {

@@ -10,8 +10,8 @@
 
 #include <functional>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "picture.h"
 #include "test_programs.h"
 
@@ -279,6 +279,16 @@ void GameTest::screenReaderIsToldEachStep() {
          },
          {"Ваш кредит: 2000 долларов",
           "Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка."}},
+        {"Ok during a race, on the panel left open by the start",
+         [typeAmount](FormDriver& d) {
+             d.click(scene::Id::Stavka_0);
+             d.choosePlayer(1);
+             typeAmount(d, "100");
+             d.click(scene::Id::st_option1_1);
+             QTest::keyClick(d.focused(), Qt::Key_F5);
+             d.click(scene::Id::st_command1);
+         },
+         {"Ваш кредит: 2000 долларов", "Забег начался.", "Ставка не принята: идёт забег."}},
         {"the rules shown and hidden",
          [](FormDriver& d) {
              QTest::keyClick(d.focused() ? d.focused() : &d.form(), Qt::Key_F1);
