@@ -11,14 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "control_name.h"
 #include "focus_mark.h"
-#include "game_controls.h"
 #include "hot_spot.h"
 #include "line_edit_accessible.h"
-#include "name_list.h"
 #include "panel.h"
 #include "picture.h"
+#include "stage.h"
 
 namespace {
 
@@ -101,9 +99,9 @@ protected:
     }
 };
 
-void labelField(QWidget* window, scene::Id labelName, QWidget* field) {
-    auto* label = window->findChild<QLabel*>(controlName(labelName));
-    if (!label) qFatal("no label %s", scene::name(labelName).data());
+void labelField(const Stage& stage, scene::Id labelName, scene::Id fieldName) {
+    auto* label = stage.control<QLabel>(labelName);
+    QWidget* field = stage.widget(fieldName);
     label->setBuddy(field);
     field->setAccessibleName(label->text());
 }
@@ -116,10 +114,8 @@ void tellPanel(Panel* panel) {
         if (control->focusPolicy() & Qt::TabFocus) control->setAccessibleDescription(where);
 }
 
-void nameGroup(QWidget* window, scene::Id panelName, const char* name) {
-    auto* panel = window->findChild<Panel*>(controlName(panelName));
-    if (!panel) qFatal("no panel %s", scene::name(panelName).data());
-    panel->setAccessibleName(QCoreApplication::translate("Form1", name));
+void nameGroup(const Stage& stage, scene::Id panelName, const char* name) {
+    stage.control<Panel>(panelName)->setAccessibleName(QCoreApplication::translate("Form1", name));
 }
 
 }  // namespace
@@ -132,15 +128,15 @@ void installGameAccessibility() {
     Q_UNUSED(installed);
 }
 
-void describeForScreenReader(QWidget* window, const GameControls& controls) {
+void describeForScreenReader(const Stage& stage) {
     using scene::Id;
-    labelField(window, Id::reg_label1, controls.regText1);
-    labelField(window, Id::st_label1, controls.stCombo1);
-    labelField(window, Id::st_label3, controls.stText1);
-    nameGroup(window, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
-    nameGroup(window, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
-    tellPanel(controls.regFrame);
-    tellPanel(controls.stFrame);
-    auto* focusFirst = new FocusFirst(window);
-    for (QLineEdit* field : {controls.regText1, controls.stText1}) field->installEventFilter(focusFirst);
+    labelField(stage, Id::reg_label1, Id::reg_text1);
+    labelField(stage, Id::st_label1, Id::st_combo1);
+    labelField(stage, Id::st_label3, Id::st_text1);
+    nameGroup(stage, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
+    nameGroup(stage, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
+    tellPanel(stage.control<Panel>(Id::reg_frame));
+    tellPanel(stage.control<Panel>(Id::st_frame));
+    auto* focusFirst = new FocusFirst(&stage.host());
+    for (Id field : {Id::reg_text1, Id::st_text1}) stage.widget(field)->installEventFilter(focusFirst);
 }

@@ -5,19 +5,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
 #include <QStringList>
 
-#include "caption_label.h"
 #include "commands.h"
-#include "hot_spot.h"
-#include "name_list.h"
-#include "panel.h"
+#include "wording.h"
 
 namespace {
-
-QString playerName(const game::Player& player) {
-    return QString::fromStdU16String(player.name);
-}
 
 // Nothing is said once the program has ended: no one is there to hear it.
 QString registrationRefused(game::RegistrationRefusal refusal, const QString& name) {
@@ -52,23 +46,14 @@ QString stakeRefused(game::StakeRefusal refusal, int credit) {
 
 }  // namespace
 
-Narrator::Narrator(QWidget* window, const GameControls& controls, const game::Game& game)
-    : QObject(window), m_window(window), m_controls(controls), m_game(game), m_announcer(window) {
+Narrator::Narrator(QWidget* window) : QObject(window), m_window(window), m_announcer(window) {
     window->installEventFilter(this);
-    controls.frame1->installEventFilter(this);
 }
 
 // The keys, once the window is active: a screen reader follows the active window only, and it has
 // just said the window's name.
 bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::WindowActivate && !m_keysSaid) sayKeys();
-    // Not when the whole window is minimised or comes back: the panel itself stays as it was.
-    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if (watched == m_controls.frame1 && shownOrHidden && !event->spontaneous()) {
-        const QString panel = m_controls.frame1->accessibleName();
-        m_announcer.say(event->type() == QEvent::Show ? tr("Панель «%1» открыта.").arg(panel)
-                                                      : tr("Панель «%1» закрыта.").arg(panel));
-    }
     return false;
 }
 
@@ -76,10 +61,9 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
 void Narrator::sayKeys() {
     m_keysSaid = true;
     QStringList keys;
-    for (const Command* command : m_window->findChildren<Command*>()) {
-        if (!command->hotSpot()) continue;
-        keys << tr("%1 — %2").arg(command->shortcut().toString(QKeySequence::NativeText),
-                                  command->hotSpot()->accessibleName());
+    for (const CommandRow& row : commandTable()) {
+        if (!row.hotSpot) continue;
+        keys << tr("%1 — %2").arg(QKeySequence(row.key).toString(QKeySequence::NativeText), hotSpotName(*row.hotSpot));
     }
     m_announcer.say(tr("Клавиши: %1.").arg(keys.join(QStringLiteral(", "))));
 }
@@ -89,14 +73,18 @@ void Narrator::registrationDone(const QString& typedName, const game::Registrati
         if (const QString why = registrationRefused(*answer.refusal, typedName); !why.isEmpty()) m_announcer.say(why);
         return;
     }
+    m_players.at(static_cast<size_t>(answer.player - 1)) = {typedName, answer.credit};
+    m_playerCount = answer.player;
     m_announcer.say(tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, answer.credit).arg(typedName));
 }
 
 // The screen reader says the name the list now shows; the credit line beside it changes unfocused.
-void Narrator::playerPicked() {
-    const game::GameState& s = m_game.state();
-    if (s.cur < 1 || s.cur > s.nplayers) return;
-    m_announcer.say(m_controls.stLabel2->text());
+void Narrator::creditShown(int credit) {
+    m_announcer.say(creditLine(credit));
+}
+
+void Narrator::playerCreditShown(int slot, int credit) {
+    m_players.at(static_cast<size_t>(slot)).credit = credit;
 }
 
 void Narrator::stakeDone(const game::StakeAnswer& answer) {
@@ -114,18 +102,27 @@ void Narrator::stakeDone(const game::StakeAnswer& answer) {
                  QString::number(answer.amount)));
 }
 
-void Narrator::raceMayHaveChanged() {
-    const bool running = m_game.state().raceRunning();
-    if (running == m_raceRunning) return;
-    m_raceRunning = running;
-    if (running) m_announcer.say(tr("Забег начался."));
-    else m_announcer.say(tr("%1. %2").arg(m_controls.label1->text(), creditsOfEveryPlayer()));
+void Narrator::winnerAnnounced(int horse) {
+    m_winner = horse;
+}
+
+// The information panel has no caption of its own: it is called by its button's words.
+void Narrator::informationShown(bool shown) {
+    const QString panel = hotSpotName(scene::Id::i_inf_0);
+    m_announcer.say(shown ? tr("Панель «%1» открыта.").arg(panel) : tr("Панель «%1» закрыта.").arg(panel));
+}
+
+// The rules start the timer again at a start during a race: the start is said once.
+void Narrator::raceTimerSwitched(bool on) {
+    if (on == m_raceRunning) return;
+    m_raceRunning = on;
+    if (on) m_announcer.say(tr("Забег начался."));
+    else m_announcer.say(tr("%1. %2").arg(winnerLine(m_winner), creditsOfEveryPlayer()));
 }
 
 QString Narrator::creditsOfEveryPlayer() const {
-    const game::GameState& s = m_game.state();
     QStringList credits;
-    for (int p = 1; p <= s.nplayers; ++p)
-        credits << tr("%1: %n долларов", nullptr, s.players[p].credit).arg(playerName(s.players[p]));
+    for (int p = 0; p < m_playerCount; ++p)
+        credits << tr("%1: %n долларов", nullptr, m_players[p].credit).arg(m_players[p].name);
     return credits.isEmpty() ? QString() : credits.join(QStringLiteral(", ")) + QStringLiteral(".");
 }

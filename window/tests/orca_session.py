@@ -211,7 +211,8 @@ class OrcaSession:
     def field_text(self):
         """The text of the program's focused text field, read afresh, or None."""
         import pyatspi
-        app = self._accessible_app()
+        from atspi import application, descendants
+        app = application(self.app.pid)
         if app is None:
             return None
         app.clear_cache()  # states and texts read now, not those of an earlier look
@@ -219,18 +220,6 @@ class OrcaSession:
             try:
                 if node.getState().contains(pyatspi.STATE_FOCUSED):
                     return node.queryText().getText(0, -1)
-            except Exception:
-                continue
-        return None
-
-    def _accessible_app(self):
-        import pyatspi
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            try:
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == self.app.pid and app.childCount > 0:
-                    return app
             except Exception:
                 continue
         return None
@@ -249,17 +238,6 @@ def keyboard_letters():
     table = subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True, check=True).stdout
     return {chr(c) for c in range(0x20, 0x7f)} | \
         {chr(int(code, 16)) for code in re.findall(r"\bU([0-9A-F]{4,6})\b", table)}
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def run(language, program, steps):

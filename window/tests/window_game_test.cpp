@@ -112,7 +112,7 @@ void GameTest::wholeGameThroughTheWindow() {
     driver.click(scene::Id::Run1);
     QVERIFY(!driver.find(scene::Id::Stavka_0)->isEnabled());
     QVERIFY(!driver.find(scene::Id::reg_i_0)->isEnabled());
-    auto* timer = driver.find<QTimer>("Timer1");
+    const QTimer* timer = &driver.form().timer1();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 200);
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
@@ -174,7 +174,7 @@ void GameTest::exitInTheMiddleOfARace() {
     driver.release(QPoint(400, 300), Qt::RightButton);
     QCOMPARE(ended.count(), 1);
     QVERIFY(driver.form().hasEnded());
-    QVERIFY(!driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(!driver.form().timer1().isActive());
 
     driver.form().Timer1_Timer();
     driver.click(scene::Id::i_inf_0);
@@ -189,7 +189,7 @@ void GameTest::minimisedWindowKeepsRacing() {
     driver.click(scene::Id::Run1);
     driver.click(scene::Id::Minimize_0);
     QVERIFY(driver.form().isMinimized());
-    QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(driver.form().timer1().isActive());
     QVERIFY(driver.runRaceToEnd() > 20);
     QVERIFY(driver.caption(scene::Id::Label1).startsWith(QStringLiteral("Победила ")));
 }
