@@ -18,6 +18,7 @@ using enum Colour;
 using enum Event;
 using enum Id;
 
+//: The rules panel. Keep the line breaks of the list; each line is wrapped to the panel's width.
 constexpr const char* kRules = QT_TRANSLATE_NOOP(
     "Form1",
     "Правила игры:\n"
@@ -165,10 +166,16 @@ constexpr std::array kControls = {
     Row{.id = horse1_5, .kind = Image, .place = {game::kStartPos, laneTop(1)},
      .picture = runnerPicture(horse1_5), .visible = false},
     Row{.id = i_inf_0, .kind = HotSpot, .place = {120, 120, 495, 465},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Информация "), .event = Click},
     Row{.id = Minimize_0, .kind = HotSpot, .place = {10800, 0, 510, 585},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Свернуть "), .event = Click},
     Row{.id = i_close_0, .kind = HotSpot, .place = {11400, 0, 510, 585},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Выход "), .event = MouseUp},
     Row{.id = horse1_4, .kind = Image, .place = {game::kStartPos, laneTop(1)},
      .picture = runnerPicture(horse1_4), .visible = false},
@@ -177,10 +184,16 @@ constexpr std::array kControls = {
     Row{.id = horse1_2, .kind = Image, .place = {game::kStartPos, laneTop(1)},
      .picture = runnerPicture(horse1_2), .visible = false},
     Row{.id = reg_i_0, .kind = HotSpot, .place = {1080, 0, 2040, 540},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Регистрация "), .event = MouseUp},
     Row{.id = Run1, .kind = HotSpot, .place = {3360, 0, 3975, 495},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Старт "), .event = Click},
     Row{.id = Stavka_0, .kind = HotSpot, .place = {7560, 0, 2640, 540},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Сделать ставки "), .event = MouseUp},
     Row{.id = horse1_0, .kind = Image, .place = {game::kStartPos, laneTop(1)},
      .picture = runnerPicture(horse1_0)},

@@ -109,6 +109,7 @@ void labelField(const Stage& stage, scene::Id labelName, scene::Id fieldName) {
 // "Where am I" names the focused control and its label, not the panels round it: each control of
 // a panel says its panel in its description.
 void tellPanel(Panel* panel) {
+    //: Where a field lies, said by the screen reader after the field: %1 is the panel's name.
     const QString where = QCoreApplication::translate("Form1", "панель «%1»").arg(panel->accessibleName());
     for (QWidget* control : panel->findChildren<QWidget*>())
         if (control->focusPolicy() & Qt::TabFocus) control->setAccessibleDescription(where);

@@ -26,6 +26,19 @@ QString registrationRefused(game::RegistrationRefusal refusal, const QString& na
     return {};
 }
 
+// An amount in dollars with the word in the number's plural form, for the sentences that hold two.
+QString dollars(int amount) {
+    //: An amount of play dollars inside a sentence, as in "Stake booked: Ann, horse 2, 500 dollars.".
+    return Narrator::tr("%n долларов", nullptr, amount);
+}
+
+// The items of a list said in one sentence: the keys, the players' credits.
+QString joined(const QStringList& items) {
+    //: Between the items of a list said in one sentence ("F1 — Information, F2 — Registration"):
+    //: the comma and the blank after it, as the language writes them.
+    return items.join(Narrator::tr(", "));
+}
+
 QString stakeRefused(game::StakeRefusal refusal, int credit) {
     switch (refusal) {
     case game::StakeRefusal::ProgramEnded: return {};
@@ -63,9 +76,12 @@ void Narrator::sayKeys() {
     QStringList keys;
     for (const CommandRow& row : commandTable()) {
         if (!row.hotSpot) continue;
+        //: Format only: a key (%1, "F1") and the name of its toolbar button (%2, "Information"),
+        //: one item of the list said at the start.
         keys << tr("%1 — %2").arg(QKeySequence(row.key).toString(QKeySequence::NativeText), hotSpotName(*row.hotSpot));
     }
-    m_announcer.say(tr("Клавиши: %1.").arg(keys.join(QStringLiteral(", "))));
+    //: %1 is the list of every key with its button, joined as the list separator says.
+    m_announcer.say(tr("Клавиши: %1.").arg(joined(keys)));
 }
 
 void Narrator::registrationDone(const QString& typedName, const game::RegistrationAnswer& answer) {
@@ -78,9 +94,11 @@ void Narrator::registrationDone(const QString& typedName, const game::Registrati
     m_announcer.say(tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, answer.credit).arg(typedName));
 }
 
-// The screen reader says the name the list now shows; the credit line beside it changes unfocused.
+// The screen reader says the credit of the name the list now shows; the credit line beside it
+// changes unfocused. Not the line's own words, which keep one plural form for every number in Russian.
 void Narrator::creditShown(int credit) {
-    m_announcer.say(creditLine(credit));
+    //: Said when a name is chosen in the stakes panel's list: that player's credit.
+    m_announcer.say(tr("Ваш кредит: %n долларов", nullptr, credit));
 }
 
 void Narrator::playerCreditShown(int slot, int credit) {
@@ -96,10 +114,11 @@ void Narrator::stakeDone(const game::StakeAnswer& answer) {
         m_announcer.say(tr("Ставка не сделана: лошадь не выбрана."));
         return;
     }
-    m_announcer.say(
-        tr("Ставка принята: %1, лошадь %2, %3 долларов. Остался кредит %n долларов.", nullptr, answer.credit)
-            .arg(QString::fromStdU16String(answer.name), QString::number(answer.horse),
-                 QString::number(answer.amount)));
+    //: Joined sentence: %1 is the player's name, %2 the horse (1 to 4), %3 the stake and %4 the
+    //: credit left, each an amount of dollars already worded ("500 dollars").
+    m_announcer.say(tr("Ставка принята: %1, лошадь %2, %3. Остался кредит %4.")
+                        .arg(QString::fromStdU16String(answer.name), QString::number(answer.horse),
+                             dollars(answer.amount), dollars(answer.credit)));
 }
 
 void Narrator::winnerAnnounced(int horse) {
@@ -117,12 +136,16 @@ void Narrator::raceTimerSwitched(bool on) {
     if (on == m_raceRunning) return;
     m_raceRunning = on;
     if (on) m_announcer.say(tr("Забег начался."));
+    //: Format only, said when a race ends: the winner line (%1, "Horse 2 wins") and then every
+    //: player's credit (%2, "Ann: 500 dollars, Bob: 2000 dollars.").
     else m_announcer.say(tr("%1. %2").arg(winnerLine(m_winner), creditsOfEveryPlayer()));
 }
 
 QString Narrator::creditsOfEveryPlayer() const {
     QStringList credits;
     for (int p = 0; p < m_playerCount; ++p)
+        //: One item of the list of credits said when a race ends: the player's name (%1) and credit.
         credits << tr("%1: %n долларов", nullptr, m_players[p].credit).arg(m_players[p].name);
-    return credits.isEmpty() ? QString() : credits.join(QStringLiteral(", ")) + QStringLiteral(".");
+    //: The end of the list of credits said when a race ends (%1): the sentence's full stop.
+    return credits.isEmpty() ? QString() : tr("%1.").arg(joined(credits));
 }

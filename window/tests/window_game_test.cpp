@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "announcements.h"
 #include "embedded_fonts.h"
 #include "form_driver.h"
 #include "picture.h"
@@ -38,20 +39,6 @@ protected:
 
 private:
     QWidget* m_watched;
-};
-
-// Every sentence said to a screen reader, in order: the names of the announcements as they show.
-class Announcements : public QObject {
-public:
-    Announcements() { qApp->installEventFilter(this); }
-    QStringList said;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && object->inherits("Announcement"))
-            said << static_cast<QWidget*>(object)->accessibleName();
-        return false;
-    }
 };
 
 }  // namespace
