@@ -48,14 +48,14 @@ QImage cell(int horse, int element, int scale)
 
 const int scales[] = {1, 2};
 
-// The committed pictures were drawn with Debian 12's Qt 6.4, and there the program draws them
-// again bit for bit. Another Qt antialiases edges, places glyph outlines and writes SVG a little
-// differently; there what must hold is the size, the exact greys the window relies on, and
-// everywhere else the same picture but for the last bits of antialiasing.
+// The committed pictures were drawn with Debian 12's Qt 6.4, and there and with Debian 13's Qt 6.8
+// the program draws them again bit for bit. Another Qt may antialias edges, place glyph outlines
+// and write SVG a little differently; there what must hold is the size, the exact greys the window
+// relies on, and everywhere else the same picture but for the last bits of antialiasing.
 bool onReferenceQt()
 {
     const QVersionNumber qt = QLibraryInfo::version();
-    return qt.majorVersion() == 6 && qt.minorVersion() == 4;
+    return qt.majorVersion() == 6 && (qt.minorVersion() == 4 || qt.minorVersion() == 8);
 }
 
 // How far two pictures of one size are apart, channel by channel: the pixels far off (more than
