@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -45,7 +46,7 @@ public:
     void setFitToScreen(bool fit);
     bool fitsToScreen() const { return m_fitToScreen; }
     void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
-    const SceneScale& sceneScale() const { return m_stage.scale(); }
+    const SceneScale& sceneScale() const { return m_stage.sceneScale(); }
     // The desktop's scale factors below 1, which the scene takes over (see DesktopFactors).
     void setDesktopFactors(const DesktopFactors& factors);
     // An embedded picture as the scene shows it: at its factor, on this screen, in the game's language.
@@ -110,8 +111,10 @@ private:
     void setSceneScale(const SceneScale& scale);
 
     bool m_fitToScreen = false;
+    Qt::WindowStates m_stateBeforeMinimised;  // as it was when last minimised
     DesktopFactors m_desktopFactors;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
+    QPalette m_toolTipPalette;  // the platform's, given back at the end
     QPixmap m_background;
     bool m_startUpQueued = false;
     QTimer m_timer1;

@@ -33,16 +33,15 @@ public:
     void build(const SceneScale& scale);
 
     QWidget& host() const { return m_host; }
-    QWidget* widget(scene::Id id) const { return m_widgets[scene::indexOf(id)]; }
     // The control as its class; a control of another class is a fault of the table.
-    template <typename T>
+    template <typename T = QWidget>
     T* control(scene::Id id) const {
-        auto* found = qobject_cast<T*>(widget(id));
+        auto* found = qobject_cast<T*>(m_widgets[scene::indexOf(id)]);
         if (!found) qFatal("no control %s of that class", scene::name(id).data());
         return found;
     }
 
-    const SceneScale& scale() const { return m_scale; }
+    const SceneScale& sceneScale() const { return m_scale; }
     // Every control laid out again at the new scale, its pictures and the runners with it. Nothing
     // of the game is touched: what the players typed and chose, the panels and the focus stay.
     void setScale(const SceneScale& scale);
@@ -71,6 +70,10 @@ private:
     const Language m_language;
     SceneScale m_scale;
     std::array<QWidget*, scene::kControlCount> m_widgets{};
+    // The scene's own style, so that the desktop's does not paint its controls in colours of its
+    // own: the text boxes', the name list's field's and its open list's, which have no sizes of it
+    // to scale; the other standard controls' until they take m_optionStyle.
+    QStyle* m_fieldStyle;  // the host's child
     QStyle* m_optionStyle = nullptr;  // the buttons', the list's and the option buttons'; the host's child
     // The pictures left for finishStartUp, by the control that shows them.
     std::vector<std::pair<Picture*, QString>> m_laterPictures;

@@ -1,6 +1,7 @@
 #!/bin/sh
-# desktop_start_test.sh: the game started on a desktop with no session bus launches none and writes
-# nothing to the home folder; with no locale, or one not generated, it starts silently; started with
+# desktop_start_test.sh: the game started on a desktop with no session bus of this user's (none, or
+# a file, a folder or another user's socket where it would be) launches none and writes nothing to
+# the home folder; with no locale, or one not generated, it starts silently; started with
 # a platform plugin that Qt has not got, it says so.
 # Usage: desktop_start_test.sh GAME (on a display of its own: on_xvfb.sh).
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
@@ -27,18 +28,37 @@ start_and_quit() {
   wait "$pid" 2>/dev/null
 }
 
-# No DBUS_SESSION_BUS_ADDRESS and no bus in a fresh runtime folder; accessibility asked for, so the
-# bridge looks for its bus.
+# No DBUS_SESSION_BUS_ADDRESS, and at $XDG_RUNTIME_DIR/bus nothing, a file, a folder or another
+# user's socket: no bus of this user's. Accessibility asked for, so the bridge looks for its bus.
+without_a_bus() {
+  start_and_quit "$1" -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+      QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  if [ -e "$work/home/.dbus" ]; then
+    fail "$1: a session bus was launched: $(find "$work/home/.dbus" -type f)"
+    # The launched daemon outlives the game: end it, by the id its launcher wrote down.
+    for file in "$work"/home/.dbus/session-bus/*; do
+      daemon=$(sed -n 's/^DBUS_SESSION_BUS_PID=//p' "$file")
+      [ -n "$daemon" ] && kill "$daemon" 2>/dev/null
+    done
+    rm -rf "$work/home/.dbus"
+  fi
+}
 mkdir -m 700 "$work/runtime" "$work/home"
-start_and_quit no-bus -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-if [ -e "$work/home/.dbus" ]; then
-  fail "a session bus was launched: $(find "$work/home/.dbus" -type f)"
-  # The launched daemon outlives the game: end it, by the id its launcher wrote down.
-  for file in "$work"/home/.dbus/session-bus/*; do
-    daemon=$(sed -n 's/^DBUS_SESSION_BUS_PID=//p' "$file")
-    [ -n "$daemon" ] && kill "$daemon" 2>/dev/null
-  done
+without_a_bus no-bus
+touch "$work/runtime/bus"
+without_a_bus file-at-bus
+rm "$work/runtime/bus"
+mkdir "$work/runtime/bus"
+without_a_bus folder-at-bus
+rmdir "$work/runtime/bus"
+# Another user's socket: only root can give one away.
+if [ "$(id -u)" = 0 ]; then
+  python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/runtime/bus"
+  chown nobody "$work/runtime/bus"
+  without_a_bus other-users-socket-at-bus
+  rm "$work/runtime/bus"
+else
+  echo "another user's socket at bus: not tried (needs root)"
 fi
 
 # A machine with no locale, and one whose locale is not generated (no system has en_XX): the game
