@@ -41,10 +41,11 @@ private:
     HotSpot* hotSpot() const { return static_cast<HotSpot*>(widget()); }
 };
 
-// The pictures only decorate (the runners' places are the race's, which is announced), and the
+// The pictures only decorate, except the runners, which are named by their horse and place; the
 // focus frame only shows the focus a screen reader follows anyway: neither is a child in the tree.
 bool isDecoration(const QWidget* widget) {
-    return qobject_cast<const Picture*>(widget) || qobject_cast<const FocusMark*>(widget);
+    if (auto* picture = qobject_cast<const Picture*>(widget)) return picture->accessibleName().isEmpty();
+    return qobject_cast<const FocusMark*>(widget);
 }
 
 // The window and the panels: their children without the decorations. A panel is a group: a QFrame
@@ -79,6 +80,7 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
     if (className == QLatin1String("HotSpot")) return new HotSpotAccessible(static_cast<HotSpot*>(widget));
     if (className == QLatin1String("Panel")) return new ContainerAccessible(widget, QAccessible::Grouping);
     if (className == QLatin1String("Form1")) return new ContainerAccessible(widget, QAccessible::Window);
+    if (className == QLatin1String("Picture")) return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("Announcement")) return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QLineEdit")) return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     return nullptr;

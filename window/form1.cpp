@@ -22,11 +22,13 @@
 #include "focus_mark.h"
 #include "held_key_filter.h"
 #include "hot_spot.h"
+#include "key_words.h"
 #include "name_box.h"
 #include "name_list.h"
 #include "narrator.h"
 #include "panel.h"
 #include "picture.h"
+#include "race_caller.h"
 #include "twips.h"
 
 namespace {
@@ -66,9 +68,13 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     m_gameControls.regText1->setValidator(new NameValidator(m_gameControls.regText1));
     describeForScreenReader(this, m_gameControls);
     m_narrator = new Narrator(this, m_gameControls, m_game);
+    m_raceCaller = new RaceCaller(this, m_gameControls, m_narrator->announcer());
+    m_adapter.setRaceCaller(m_raceCaller);
+    m_narrator->setRaceCaller(m_raceCaller);
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(Id::reg_command2));
     createTimer();
     createCommands();
+    setAccessibleDescription(windowDescription(this));
     m_focusMark = new FocusMark(this);
     m_focusMark->setSceneFactor(scale.factor);
     m_game.Form_Load();
@@ -122,6 +128,8 @@ void Form1::runCommand(CommandId command, bool byKey) {
     case CommandId::Minimise: Minimize_Click(); break;
     case CommandId::Exit: i_close_MouseUp(); break;
     case CommandId::FitToScreen: toggleFitToScreen(); break;
+    case CommandId::RaceNow: m_narrator->say(m_raceCaller->raceNow()); break;
+    case CommandId::Keys: m_narrator->sayKeys(); break;
     }
 }
 

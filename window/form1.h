@@ -23,6 +23,7 @@
 class EnterKeyFilter;
 class FocusMark;
 class Narrator;
+class RaceCaller;
 enum class CommandId;
 
 class Form1 : public QWidget {
@@ -121,4 +122,5 @@ private:
     EnterKeyFilter* m_enterKeys = nullptr;
     FocusMark* m_focusMark = nullptr;
     Narrator* m_narrator = nullptr;  // what a screen reader says of the game's steps
+    RaceCaller* m_raceCaller = nullptr;  // the race told as it runs
 };

@@ -11,7 +11,9 @@
 #include "commands.h"
 #include "hot_spot.h"
 #include "name_list.h"
+#include "key_words.h"
 #include "panel.h"
+#include "race_caller.h"
 
 namespace {
 
@@ -63,16 +65,9 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// Every toolbar command with its key, in the toolbar's order, as the hot spots name them.
 void Narrator::sayKeys() {
     m_keysSaid = true;
-    QStringList keys;
-    for (const Command* command : m_window->findChildren<Command*>()) {
-        if (!command->hotSpot()) continue;
-        keys << tr("%1 — %2").arg(command->shortcut().toString(QKeySequence::NativeText),
-                                  command->hotSpot()->accessibleName());
-    }
-    m_announcer.say(tr("Клавиши: %1.").arg(keys.join(QStringLiteral(", "))));
+    m_announcer.say(keysSentence(m_window));
 }
 
 void Narrator::registrationDone(const QString& typedName, std::optional<game::RegistrationRefusal> refusal) {
@@ -118,7 +113,13 @@ void Narrator::raceMayHaveChanged() {
     if (running == m_raceRunning) return;
     m_raceRunning = running;
     if (running) m_announcer.say(tr("Забег начался."));
-    else m_announcer.say(tr("%1. %2").arg(m_controls.label1->text(), creditsOfEveryPlayer()));
+    else {
+        const QString behind = m_raceCaller ? m_raceCaller->behindTheWinner() : QString();
+        QStringList parts{m_controls.label1->text() + QStringLiteral(".")};
+        for (const QString& part : {behind, creditsOfEveryPlayer()})
+            if (!part.isEmpty()) parts << part;
+        m_announcer.say(parts.join(QStringLiteral(" ")));
+    }
 }
 
 QString Narrator::creditsOfEveryPlayer() const {

@@ -13,6 +13,7 @@
 #include "game_controls.h"
 
 class QWidget;
+class RaceCaller;
 
 // A screen reader speaks the control that takes the focus; everything else the game does (a player
 // registered, a stake booked or refused and why, the race's start and its result) the narrator says
@@ -34,17 +35,24 @@ public:
     // After Run1_Click and after each tick: the race's start and its end are said once each.
     void raceMayHaveChanged();
 
+    // The keys of every command, now: at the start, and whenever the player asks.
+    void sayKeys();
+    void say(const QString& sentence) { m_announcer.say(sentence); }
+    Announcer& announcer() { return m_announcer; }
+    // The order behind the winner comes into the result from the race caller.
+    void setRaceCaller(const RaceCaller* caller) { m_raceCaller = caller; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void sayKeys();
     QString creditsOfEveryPlayer() const;
 
     QWidget* m_window;
     const GameControls& m_controls;
     const game::Game& m_game;
     Announcer m_announcer;
+    const RaceCaller* m_raceCaller = nullptr;
     bool m_keysSaid = false;
     bool m_raceRunning = false;
 };

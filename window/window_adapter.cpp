@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "name_list.h"
 #include "panel.h"
+#include "race_caller.h"
 #include "scene.h"
 #include "scene/controls.h"
 #include "wording.h"
@@ -64,6 +65,7 @@ void WindowAdapter::setCaption(game::Control which, int index, game::TextView te
 // The rules say what happened; the window words it.
 void WindowAdapter::announceWinner(int horse) {
     label(game::Control::Label1, 0)->setText(winnerLine(horse));
+    if (m_raceCaller) m_raceCaller->raceWon(horse);
 }
 
 void WindowAdapter::showCredit(int credit) {
@@ -105,12 +107,20 @@ void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
     m_scene.placeRunner(horse, leftTwips, cell);
 }
 
+void WindowAdapter::placeRunners(const std::array<int16_t, game::kHorses + 1>& leftTwips, int count, int cell) {
+    game::WindowOps::placeRunners(leftTwips, count, cell);
+    if (m_raceCaller) m_raceCaller->runnersMoved(leftTwips, count);
+}
+
 // Switched on while it runs, the timer keeps its phase: restarting its 200 ms would let starts
 // coming faster than that (a held key, an assistive tool pressing again and again) stop the race.
 void WindowAdapter::switchTimer(bool on) {
     QTimer* timer = m_controls.timer1;
     if (!on) timer->stop();
-    else if (!timer->isActive()) timer->start();
+    else if (!timer->isActive()) {
+        timer->start();
+        if (m_raceCaller) m_raceCaller->raceStarted();
+    }
 }
 
 void WindowAdapter::appendName(game::Control list, game::TextView name) {

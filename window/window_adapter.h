@@ -9,6 +9,7 @@
 #include "game_controls.h"
 
 class CaptionLabel;
+class RaceCaller;
 class QWidget;
 class Scene;
 
@@ -21,6 +22,8 @@ public:
 
     // Whether the rules last showed the panel (Frame1, reg_frame, st_frame); each starts hidden.
     bool panelShown(game::Control panel) const;
+    // Told of each start, each tick's runners and each winner.
+    void setRaceCaller(RaceCaller* caller) { m_raceCaller = caller; }
 
     void setCaption(game::Control label, int index, game::TextView text) override;
     void announceWinner(int horse) override;
@@ -28,6 +31,7 @@ public:
     void enableHotSpot(game::Control hotSpot, bool enabled) override;
     void showPanel(game::Control panel, bool visible) override;
     void placeRunner(int horse, int leftTwips, int cell) override;
+    void placeRunners(const std::array<int16_t, game::kHorses + 1>& leftTwips, int count, int cell) override;
     void switchTimer(bool on) override;
     void appendName(game::Control list, game::TextView name) override;
     void clearField(game::Control field) override;
@@ -43,6 +47,7 @@ private:
     Scene& m_scene;
     const GameControls& m_controls;
     std::function<void()> m_ended;
+    RaceCaller* m_raceCaller = nullptr;
     bool m_frame1Shown = false;
     bool m_regFrameShown = false;
     bool m_stFrameShown = false;

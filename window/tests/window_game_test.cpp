@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "announcements.h"
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "picture.h"
@@ -38,20 +39,6 @@ protected:
 
 private:
     QWidget* m_watched;
-};
-
-// Every sentence said to a screen reader, in order: the names of the announcements as they show.
-class Announcements : public QObject {
-public:
-    Announcements() { qApp->installEventFilter(this); }
-    QStringList said;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && object->inherits("Announcement"))
-            said << static_cast<QWidget*>(object)->accessibleName();
-        return false;
-    }
 };
 
 }  // namespace
@@ -292,7 +279,7 @@ void GameTest::screenReaderIsToldEachStep() {
              d.runRaceToEnd();
          },
          {"Ваш кредит: 2000 долларов", "Ставка принята: Вася, лошадь 1, 500 долларов. Остался кредит 1500 долларов.",
-          "Забег начался.", "Победила 2 лошадь. Вася: 1500 долларов, Петя: 2000 долларов."}},
+          "Забег начался.", "Победила 2 лошадь. Следом: 1, 4, 3. Вася: 1500 долларов, Петя: 2000 долларов."}},
     };
     for (const Case& c : cases) {
         FormDriver driver(7);

@@ -1,0 +1,23 @@
+// announcements.h: every sentence the window gives a screen reader, in order, as the tests hear them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+
+// An announcement is said when it is shown; its name is the sentence.
+class Announcements : public QObject {
+public:
+    Announcements() { qApp->installEventFilter(this); }
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->inherits("Announcement"))
+            said << static_cast<QWidget*>(object)->accessibleName();
+        return false;
+    }
+};
