@@ -19,6 +19,7 @@
 #include "name_list.h"
 #include "panel.h"
 #include "picture.h"
+#include "scene/addresses.h"
 
 namespace {
 
@@ -124,6 +125,13 @@ void nameGroup(QWidget* window, scene::Id panelName, const char* name) {
     panel->setAccessibleName(QCoreApplication::translate("Form1", name));
 }
 
+// The addresses on the information panel are pictures of their text: read out, they are the text.
+void nameAddress(QWidget* window, scene::Id picture, const char* address) {
+    auto* shown = window->findChild<Picture*>(controlName(picture));
+    if (!shown) qFatal("no picture %s", scene::name(picture).data());
+    shown->setAccessibleName(QString::fromLatin1(address));
+}
+
 }  // namespace
 
 void installGameAccessibility() {
@@ -141,6 +149,8 @@ void describeForScreenReader(QWidget* window, const GameControls& controls) {
     labelField(window, Id::st_label3, controls.stText1);
     nameGroup(window, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
     nameGroup(window, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
+    nameAddress(window, Id::ima, scene::kWebAddress);
+    nameAddress(window, Id::Imag_0, scene::kMailAddress);
     tellPanel(controls.regFrame);
     tellPanel(controls.stFrame);
     auto* focusFirst = new FocusFirst(window);
