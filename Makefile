@@ -55,7 +55,7 @@ test-sanitize:
 # Every figure, then the four ratios the game is judged by (callgrind's instruction counts) together.
 bench: build
 	$(BUILD)/bench/startup_bench | tee $(BUILD)/bench.log
-	QT_QPA_PLATFORM=offscreen $(BUILD)/window/bench/window_tick_bench | tee -a $(BUILD)/bench.log
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/window_tick_bench | tee -a $(BUILD)/bench.log
 	$(BUILD)/bench/race_bench | tee -a $(BUILD)/bench.log
 	@echo; grep -E '^(start-up|tick|race) instructions' $(BUILD)/bench.log
 

@@ -47,8 +47,8 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_fitToScreen(fitToScreen),
       m_timer1(this),
-      m_scene(*this, language),
-      m_adapter(m_scene, m_gameControls, [this] { emit programEnded(); }),
+      m_stage(*this, language),
+      m_adapter(m_stage, m_gameControls, [this] { emit programEnded(); }),
       m_game(m_adapter, seed) {
     installGameAccessibility();
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
@@ -58,7 +58,7 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
     const SceneScale scale = chooseFirstScale();
-    m_scene.build(scale);
+    m_stage.build(scale);
     m_background = pictureAtScale(QStringLiteral("background"));
     for (const ControlRow& row : controlTable()) connectEvent(row);
     findControls();
@@ -162,7 +162,7 @@ void Form1::openStakesForKeyboard() {
 // A hot spot's event raises its command, which connects it; every other event raises its handler.
 void Form1::connectEvent(const ControlRow& row) {
     if (row.event == scene::Event::None || row.kind == ControlKind::HotSpot) return;
-    QWidget* control = m_scene.widget(row.id);
+    QWidget* control = m_stage.widget(row.id);
     const auto raise = [this, id = row.id] { raiseEvent(id); };
     switch (row.kind) {
     case ControlKind::Frame: connect(static_cast<Panel*>(control), &Panel::clicked, this, raise); break;
@@ -207,10 +207,10 @@ void Form1::paintEvent(QPaintEvent* event) {
     // The rest of the start-up comes once this first frame is on the screen.
     if (!m_startUpQueued) {
         m_startUpQueued = true;
-        QTimer::singleShot(0, this, [this] { m_scene.finishStartUp(); });
+        QTimer::singleShot(0, this, [this] { m_stage.finishStartUp(); });
     }
     QPainter painter(this);
-    const QRect picture(m_scene.scale().origin, m_background.deviceIndependentSize().toSize());
+    const QRect picture(m_stage.scale().origin, m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
     if (!picture.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
     if (m_background.isNull()) return;
@@ -228,7 +228,7 @@ void Form1::paintEvent(QPaintEvent* event) {
         const QRect inPicture = rect.intersected(picture);
         for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
             const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
-            const QRectF source(QPointF(band.topLeft() - m_scene.scale().origin) * ratio, QSizeF(band.size()) * ratio);
+            const QRectF source(QPointF(band.topLeft() - m_stage.scale().origin) * ratio, QSizeF(band.size()) * ratio);
             if (wholeScreenRatio) painter.setClipRect(band);
             painter.drawPixmap(QRectF(band), m_background, source);
         }

@@ -15,7 +15,7 @@
 #include "game/window_ops.h"
 #include "desktop_factors.h"
 #include "game_controls.h"
-#include "scene.h"
+#include "stage.h"
 #include "scene/control_table.h"
 #include "scene_scale.h"
 #include "window_adapter.h"
@@ -47,17 +47,17 @@ public:
     void setFitToScreen(bool fit);
     bool fitsToScreen() const { return m_fitToScreen; }
     void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
-    const SceneScale& sceneScale() const { return m_scene.scale(); }
+    const SceneScale& sceneScale() const { return m_stage.scale(); }
     // The desktop's scale factors below 1, which the scene takes over (see DesktopFactors).
     void setDesktopFactors(const DesktopFactors& factors);
     // An embedded picture as the scene shows it: at its factor, on this screen, in the game's language.
-    QPixmap pictureAtScale(const QString& name) const { return m_scene.pictureAtScale(name); }
+    QPixmap pictureAtScale(const QString& name) const { return m_stage.pictureAtScale(name); }
 
     const game::Game& game() const { return m_game; }
     // True once the pictures that the first frame does not show (the animation cells, the
     // information panel's) and the window icon are loaded: just after the first frame is painted,
     // or at once when the game needs one of them first.
-    bool startUpFinished() const { return m_scene.startUpFinished(); }
+    bool startUpFinished() const { return m_stage.startUpFinished(); }
     // True once the exit hot spot has ended the program; the programEnded signal says when.
     bool hasEnded() const { return m_game.ended(); }
 
@@ -106,7 +106,7 @@ private:
     void updateSceneScale();
     void setSceneScale(const SceneScale& scale);
     template <typename T>
-    T* control(scene::Id id) const { return m_scene.control<T>(id); }
+    T* control(scene::Id id) const { return m_stage.control<T>(id); }
 
     bool m_fitToScreen = false;
     DesktopFactors m_desktopFactors;
@@ -114,7 +114,7 @@ private:
     QPixmap m_background;
     bool m_startUpQueued = false;
     QTimer m_timer1;
-    Scene m_scene;
+    Stage m_stage;
     // The controls the rules act on and the events read, looked up once by name.
     GameControls m_gameControls;
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it

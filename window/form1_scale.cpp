@@ -47,8 +47,8 @@ void Form1::updateSceneScale() {
 
 // Nothing of the game is touched: only places, sizes, fonts and pictures follow the scale.
 void Form1::setSceneScale(const SceneScale& scale) {
-    if (scale == m_scene.scale()) return;
-    const bool resized = scale.factor != m_scene.scale().factor;
+    if (scale == m_stage.scale()) return;
+    const bool resized = scale.factor != m_stage.scale().factor;
     if (resized) {
         // A tooltip or an open list would stand where its control was.
         QToolTip::hideText();
@@ -57,7 +57,7 @@ void Form1::setSceneScale(const SceneScale& scale) {
         QToolTip::setFont(scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, scale.factor));
     }
     if (resized) m_background = QPixmap();  // the old one goes before the new one is decoded
-    m_scene.setScale(scale);
+    m_stage.setScale(scale);
     if (resized) {
         m_background = pictureAtScale(QStringLiteral("background"));
         m_focusMark->setSceneFactor(scale.factor);

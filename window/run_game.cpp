@@ -10,8 +10,8 @@
 
 #include "command_line.h"
 #include "desktop_factors.h"
+#include "embedded_fonts.h"
 #include "form1.h"
-#include "game_fonts.h"
 #include "language.h"
 #include "screen_density.h"
 #include "session_bus.h"

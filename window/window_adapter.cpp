@@ -12,7 +12,7 @@
 #include "name_list.h"
 #include "panel.h"
 #include "race_caller.h"
-#include "scene.h"
+#include "stage.h"
 #include "scene/controls.h"
 #include "wording.h"
 
@@ -24,13 +24,13 @@ QString fromGameText(game::TextView text) {
 
 }  // namespace
 
-WindowAdapter::WindowAdapter(Scene& scene, const GameControls& controls, std::function<void()> ended)
-    : m_scene(scene), m_controls(controls), m_ended(std::move(ended)) {}
+WindowAdapter::WindowAdapter(Stage& stage, const GameControls& controls, std::function<void()> ended)
+    : m_stage(stage), m_controls(controls), m_ended(std::move(ended)) {}
 
 // A window never exposed (on a workspace out of sight) paints no frame, yet its races need the
 // cells and its information panel its pictures: the operations that show a picture finish the
 // scene's start-up first, whatever came before. The others need no picture.
-void WindowAdapter::needPictures() { m_scene.finishStartUp(); }
+void WindowAdapter::needPictures() { m_stage.finishStartUp(); }
 
 CaptionLabel* WindowAdapter::label(game::Control label, int index) {
     const GameControls& c = m_controls;
@@ -98,13 +98,13 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
     if (panel == game::Control::st_frame) m_stFrameShown = visible;
     // Keys typed next must not land in a control nobody sees: the window takes the focus, and
     // typing then does nothing.
-    if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_scene.host().setFocus(Qt::OtherFocusReason);
+    if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_stage.host().setFocus(Qt::OtherFocusReason);
     frame->setVisible(visible);
 }
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
     if (cell != game::kKeepCell) needPictures();
-    m_scene.placeRunner(horse, leftTwips, cell);
+    m_stage.placeRunner(horse, leftTwips, cell);
 }
 
 void WindowAdapter::placeRunners(const std::array<int16_t, game::kHorses + 1>& leftTwips, int count, int cell) {
@@ -137,7 +137,7 @@ void WindowAdapter::clearField(game::Control field) {
 
 void WindowAdapter::focusField(game::Control field) { widget(field)->setFocus(Qt::OtherFocusReason); }
 
-void WindowAdapter::minimizeWindow() { m_scene.host().showMinimized(); }
+void WindowAdapter::minimizeWindow() { m_stage.host().showMinimized(); }
 
 // At once: the timer stops before anything else can come, and from here on every event is ignored.
 void WindowAdapter::endProgram() {

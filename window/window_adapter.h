@@ -11,14 +11,14 @@
 class CaptionLabel;
 class RaceCaller;
 class QWidget;
-class Scene;
+class Stage;
 
 // An operation that shows a picture (a runner's cell, a panel) finishes the scene's start-up first,
 // so none can show a picture that is not there yet.
 class WindowAdapter final : public game::WindowOps {
 public:
     // `ended` is called once the program has ended, after the timer has stopped.
-    WindowAdapter(Scene& scene, const GameControls& controls, std::function<void()> ended);
+    WindowAdapter(Stage& stage, const GameControls& controls, std::function<void()> ended);
 
     // Whether the rules last showed the panel (Frame1, reg_frame, st_frame); each starts hidden.
     bool panelShown(game::Control panel) const;
@@ -44,7 +44,7 @@ private:
     CaptionLabel* label(game::Control label, int index);
     QWidget* widget(game::Control control);
 
-    Scene& m_scene;
+    Stage& m_stage;
     const GameControls& m_controls;
     std::function<void()> m_ended;
     RaceCaller* m_raceCaller = nullptr;

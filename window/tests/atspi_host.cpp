@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "embedded_fonts.h"
 #include "form1.h"
-#include "game_fonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "caption_label.h"
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "hot_spot.h"
 #include "picture.h"
 #include "pictures.h"
-#include "twips.h"
 #include "test_programs.h"
+#include "twips.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "picture.h"
 #include "screen_checks.h"
 #include "test_programs.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "desktop_factors.h"
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "screen_density.h"
 
 namespace {

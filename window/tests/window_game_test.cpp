@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "announcements.h"
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "picture.h"
 #include "test_programs.h"
 

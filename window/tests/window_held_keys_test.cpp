@@ -14,8 +14,8 @@
 #include <set>
 #include <vector>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "test_programs.h"
 
 namespace {

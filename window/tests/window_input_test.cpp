@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "test_programs.h"
 
 using scene::Id;

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "test_programs.h"
 
 using scene::Id;

@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "language.h"
 #include "picture.h"
 #include "pictures.h"

@@ -10,12 +10,12 @@
 #include <QTest>
 
 #include "caption_label.h"
-#include "form_driver.h"
-#include "game_fonts.h"
+#include "embedded_fonts.h"
 #include "every_language.h"
+#include "form_driver.h"
 #include "language.h"
-#include "wording.h"
 #include "test_programs.h"
+#include "wording.h"
 
 Q_DECLARE_METATYPE(Language)
 

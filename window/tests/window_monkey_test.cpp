@@ -10,11 +10,11 @@
 
 #include <random>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "picture.h"
-#include "tests/invariants.h"
 #include "test_programs.h"
+#include "tests/invariants.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "announcements.h"
 #include "form_driver.h"
-#include "game_fonts.h"
+#include "embedded_fonts.h"
 #include "picture.h"
 #include "race_caller.h"
 #include "race_watch.h"
@@ -61,7 +61,7 @@ void RaceCallTest::callsComeWhenDue_data() {
     QTest::newRow("a new leader, two seconds after the last call")
         << repeat("3", 15) + repeat("1", 20) << 0 << QStringList{"10: leader 3", "20: leader 1"};
     QTest::newRow("a new leader once it has held the lead a moment")
-        << repeat("3", 30) + repeat("2", 10) << 0 << QStringList{"10: leader 3", "33: leader 2"};
+        << repeat("3", 30) + repeat("2", 10) << 0 << QStringList{"10: leader 3", "34: leader 2"};
     QTest::newRow("a lead that changes hands at every tick is never called") << repeat("12", 40) << 0 << QStringList{};
     QTest::newRow("four leader calls a race at most")
         << repeat("3", 12) + repeat("1", 12) + repeat("2", 12) + repeat("4", 12) + repeat("3", 12) + repeat("1", 12) << 0

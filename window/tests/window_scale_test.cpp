@@ -16,13 +16,14 @@
 #include <optional>
 
 #include "caption_label.h"
-#include "scene/control_table.h"
+#include "embedded_fonts.h"
 #include "form_driver.h"
 #include "game_fonts.h"
 #include "picture.h"
+#include "scene/control_table.h"
 #include "screen_checks.h"
-#include "twips.h"
 #include "test_programs.h"
+#include "twips.h"
 
 namespace {
 

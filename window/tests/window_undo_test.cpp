@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "embedded_fonts.h"
 #include "form_driver.h"
-#include "game_fonts.h"
 #include "test_programs.h"
 
 class UndoTest : public QObject {

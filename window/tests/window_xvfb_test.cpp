@@ -9,8 +9,8 @@
 #include <QToolTip>
 
 #include "control_name.h"
+#include "embedded_fonts.h"
 #include "form1.h"
-#include "game_fonts.h"
 #include "test_programs.h"
 
 class XvfbTest : public QObject {

@@ -10,7 +10,6 @@
 #include <QTextLayout>
 
 #include "game_fonts.h"
-#include "twips.h"
 
 CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent)
     : QLabel(caption, parent) {
@@ -32,10 +31,10 @@ void CaptionLabel::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
 }
 
-void CaptionLabel::setSceneFont(int pixels, bool bold, double factor, int widthTwips) {
-    if (pixels == m_pixels && bold == m_bold && factor == m_factor && widthTwips == m_widthTwips) return;
+void CaptionLabel::setSceneFont(int pixels, bool bold, double factor, LayoutLength lineWidth) {
+    if (pixels == m_pixels && bold == m_bold && factor == m_factor && lineWidth == m_lineWidth) return;
     m_pixels = pixels;
-    m_widthTwips = widthTwips;
+    m_lineWidth = lineWidth;
     m_bold = bold;
     m_factor = factor;
     m_fontRatio = 0;
@@ -67,7 +66,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
 // the rules' twelve lines the last one would fall out of the panel.
 void CaptionLabel::paintInDevicePixels() {
     const qreal ratio = devicePixelRatioF();
-    const int lineWidth = pixelsFromTwips(m_widthTwips, m_factor * ratio);
+    const int lineWidth = m_lineWidth.pixels(m_factor * ratio);
     const QSize device(qMin(lineWidth, qRound(width() * ratio)), qRound(height() * ratio));
     if (device.isEmpty() || text().isEmpty()) return;
     // A runner passing behind the panel repaints the label on every tick: the caption is set once.

@@ -5,9 +5,6 @@
 
 #include <QFont>
 
-// Makes the embedded Liberation Sans faces known to Qt; call once after the QApplication exists.
-void registerGameFonts();
-
 // "MS Sans Serif" where a system has it, otherwise Liberation Sans, which has its metrics.
 // Sizes are pixels at 96 dpi: 8 pt is 11 px, 9.75 pt is 13 px, 13.5 pt is 18 px. A scaled scene
 // draws its text at the scaled size, rounded to a whole pixel.

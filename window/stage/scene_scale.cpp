@@ -54,7 +54,7 @@ void placeControl(QWidget* control, const scene::ControlRow& row, const SceneSca
         const int pixels = row.font == TextFont::Rules    ? kRulesFontPixels
                            : row.font == TextFont::Winner ? kWinnerFontPixels
                                                           : kDefaultFontPixels;
-        label->setSceneFont(pixels, row.font == TextFont::Winner, scale.factor, row.place.width);
+        label->setSceneFont(pixels, row.font == TextFont::Winner, scale.factor, twipsLength(row.place.width));
     }
     if (auto* panel = qobject_cast<Panel*>(control)) panel->setSceneFactor(scale.factor);
 }

@@ -54,7 +54,7 @@ private:
     QRect m_rect;
 };
 
-QRect scaled(const QRect& rect, double factor) {
+QRect scaledRect(const QRect& rect, double factor) {
     const int left = qRound(rect.x() * factor);
     const int top = qRound(rect.y() * factor);
     return QRect(left, top, qRound((rect.x() + rect.width()) * factor) - left,
@@ -151,5 +151,5 @@ QRect ScaledStyle::subControlRect(ComplexControl control, const QStyleOptionComp
                                   const QWidget* widget) const {
     if (control != CC_ComboBox || m_drawingUnscaled) return QProxyStyle::subControlRect(control, option, part, widget);
     const UnscaledOption unscaled(option, widget, m_factor);
-    return scaled(QProxyStyle::subControlRect(control, option, part, widget), m_factor);
+    return scaledRect(QProxyStyle::subControlRect(control, option, part, widget), m_factor);
 }

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "embedded_fonts.h"
 #include "form1.h"
-#include "game_fonts.h"
 #include "instruction_count.h"
 #include "process_status.h"
 

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLabel>
 
+#include "layout_length.h"
+
 class CaptionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,9 +22,9 @@ public:
     // whole device pixels at the factor times the device pixel ratio, so that it breaks into the
     // same lines, as tall, as the scene at 96 dpi on a screen of the same device size, whatever the
     // ratio: a font in logical pixels has a whole number of them, a ratio of 2 an even number of
-    // device pixels. The lines are as wide as the label's width in twips at that scale, which the
+    // device pixels. The lines are as wide as the label's width in the layout at that scale, which the
     // label's whole logical pixels can exceed. Until it is given, the label draws as a QLabel does.
-    void setSceneFont(int pixels, bool bold, double factor, int widthTwips);
+    void setSceneFont(int pixels, bool bold, double factor, LayoutLength lineWidth);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,7 +47,7 @@ private:
     int m_pixels = 0;  // 0: no scene font
     bool m_bold = false;
     double m_factor = 1;
-    int m_widthTwips = 0;
+    LayoutLength m_lineWidth;
     qreal m_fontRatio = 0;  // the ratio m_deviceFont is for
     QFont m_deviceFont;
 

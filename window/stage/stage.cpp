@@ -1,7 +1,7 @@
-// scene.cpp: the scene's widgets built from the control table, and the scale, the pictures and the runners' places.
+// stage.cpp: the stage, the scene's widgets built from the control table, with the scale, pictures and runners.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scene.h"
+#include "stage.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -73,11 +73,11 @@ QWidget* newControl(const ControlRow& row, QWidget* container) {
 
 }  // namespace
 
-Scene::Scene(QWidget& host, Language language) : m_host(host), m_language(language) {
+Stage::Stage(QWidget& host, Language language) : m_host(host), m_language(language) {
     m_runnerLeftTwips.fill(game::kStartPos);
 }
 
-void Scene::build(const SceneScale& scale) {
+void Stage::build(const SceneScale& scale) {
     m_scale = scale;
     for (const ControlRow& row : scene::controlTable()) createControl(row);
     loadFirstPictures();
@@ -86,7 +86,7 @@ void Scene::build(const SceneScale& scale) {
     chainTabOrder();
 }
 
-void Scene::createControl(const ControlRow& row) {
+void Stage::createControl(const ControlRow& row) {
     // The table puts every container before its controls.
     QWidget* container = row.container ? widget(*row.container) : &m_host;
     QWidget* control = newControl(row, container);
@@ -102,14 +102,14 @@ void Scene::createControl(const ControlRow& row) {
 // Qt puts a later sibling in front; the game puts the earlier control in front, and every windowed
 // control in front of the labels, pictures and hot spots of its container. Raising in reverse
 // creation order, the light controls first, gives both.
-void Scene::stackControls() {
+void Stage::stackControls() {
     const auto rows = scene::controlTable();
     for (bool windowed : {false, true})
         for (auto row = rows.rbegin(); row != rows.rend(); ++row)
             if (scene::isWindowedControl(row->kind) == windowed) widget(row->id)->raise();
 }
 
-void Scene::chainTabOrder() {
+void Stage::chainTabOrder() {
     std::vector<const ControlRow*> rows;
     for (const ControlRow& row : scene::controlTable())
         if (row.tabIndex >= 0) rows.push_back(&row);
@@ -122,7 +122,7 @@ void Scene::chainTabOrder() {
 
 // Only the pictures the first frame shows (the background and the four runners) are decoded before
 // it. A control's laid-out size is its picture's, so nothing moves when the others come.
-void Scene::loadFirstPictures() {
+void Stage::loadFirstPictures() {
     for (const ControlRow& row : scene::controlTable()) {
         if (row.kind != ControlKind::Image) continue;
         auto* picture = control<Picture>(row.id);
@@ -132,7 +132,7 @@ void Scene::loadFirstPictures() {
     }
 }
 
-void Scene::finishStartUp() {
+void Stage::finishStartUp() {
     if (m_startUpFinished) return;
     m_startUpFinished = true;
     for (const auto& [picture, name] : m_laterPictures) picture->setPicture(pictureAtScale(name));
@@ -142,11 +142,11 @@ void Scene::finishStartUp() {
     m_host.setWindowIcon(gameIcon());
 }
 
-QPixmap Scene::pictureAtScale(const QString& name) const {
+QPixmap Stage::pictureAtScale(const QString& name) const {
     return scenePicture(name, m_scale.factor, m_host.devicePixelRatioF(), m_language);
 }
 
-void Scene::setScale(const SceneScale& scale) {
+void Stage::setScale(const SceneScale& scale) {
     const bool resized = scale.factor != m_scale.factor;
     m_scale = scale;
     for (const ControlRow& row : scene::controlTable()) placeControl(widget(row.id), row, m_scale);
@@ -165,7 +165,7 @@ void Scene::setScale(const SceneScale& scale) {
 
 // The buttons, the name list and the option buttons, whose style has sizes of its own: at the
 // scene's factor, and at 96 dpi whatever the desktop's, unscaled too.
-void Scene::scaleOptionMarks() {
+void Stage::scaleOptionMarks() {
     QStyle* style = new ScaledStyle(m_scale.factor, &m_host);
     for (const ControlRow& row : scene::controlTable())
         if (row.kind == ControlKind::CommandButton || row.kind == ControlKind::ComboBox ||
@@ -175,7 +175,7 @@ void Scene::scaleOptionMarks() {
     m_optionStyle = style;
 }
 
-void Scene::placeRunner(int horse, int leftTwips, int cell) {
+void Stage::placeRunner(int horse, int leftTwips, int cell) {
     const auto h = static_cast<size_t>(horse);
     m_runnerLeftTwips.at(h) = leftTwips;
     if (cell != game::kKeepCell) m_runnerCell.at(h) = cell;
@@ -184,7 +184,7 @@ void Scene::placeRunner(int horse, int leftTwips, int cell) {
 
 // Runner h's left edge where the rules last put it, at the scene's scale, its top where it is, and
 // the picture of the cell (kKeepCell: its own), in one change of its geometry.
-void Scene::showRunner(size_t horse, int cell) {
+void Stage::showRunner(size_t horse, int cell) {
     auto* runner = control<Picture>(scene::runner(int(horse)));
     const QPoint topLeft(m_scale.origin.x() + m_scale.pixels(m_runnerLeftTwips[horse]), runner->y());
     if (cell == game::kKeepCell) runner->move(topLeft);

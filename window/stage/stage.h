@@ -1,4 +1,4 @@
-// scene.h: the scene's widgets by identifier, at the scene's scale, with their pictures and the runners' places.
+// stage.h: the stage, the scene's widgets by identifier, at the scene's scale, with their pictures and runners.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -21,12 +21,12 @@ class QWidget;
 
 // Owns nothing of the game: the rules' adapter and the window's events act through it. The widgets
 // are children of the host (the window), which deletes them.
-class Scene {
+class Stage {
 public:
     // The pictures that carry words are shown in `language`.
-    Scene(QWidget& host, Language language);
-    Scene(const Scene&) = delete;
-    Scene& operator=(const Scene&) = delete;
+    Stage(QWidget& host, Language language);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
 
     // Creates every control of the table at the scale, stacked and chained as the game has them,
     // and decodes the pictures of the visible picture controls; the others wait for finishStartUp.

@@ -1,4 +1,4 @@
-// game_fonts.cpp: registering the embedded faces and building the fonts of the window.
+// game_fonts.cpp: building the fonts of the window.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_fonts.h"
@@ -6,11 +6,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QStringList>
-
-void registerGameFonts() {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
-}
 
 namespace {
 

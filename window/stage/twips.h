@@ -5,14 +5,19 @@
 
 #include <QRect>
 
+#include "layout_length.h"
 #include "scene/layout.h"
 
 using scene::kTwipsPerPixel;
 
+// A length in twips as the widgets take it.
+constexpr LayoutLength twipsLength(int twips) {
+    return {twips, kTwipsPerPixel};
+}
 // Rounded to the nearest pixel; the game's places are never negative. At a factor of 1 a twip
 // count never falls half-way between two pixels (15 is odd), so the layout is the unscaled one.
 constexpr int pixelsFromTwips(int twips, double factor = 1) {
-    return static_cast<int>(twips * factor / kTwipsPerPixel + 0.5);
+    return twipsLength(twips).pixels(factor);
 }
 
 constexpr QRect rectFromTwips(int left, int top, int width, int height, double factor = 1) {
