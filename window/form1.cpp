@@ -48,7 +48,11 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
       m_fitToScreen(fitToScreen),
       m_timer1(this),
       m_stage(*this, language),
-      m_adapter(m_stage, m_gameControls, [this] { emit programEnded(); }),
+      m_adapter(m_stage, m_gameControls,
+                [this] {
+                    m_narrator->gameEnded();
+                    emit programEnded();
+                }),
       m_game(m_adapter, seed) {
     installGameAccessibility();
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
@@ -74,7 +78,7 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(Id::reg_command2));
     createTimer();
     createCommands();
-    setAccessibleDescription(windowDescription(this));
+    m_narrator->describeWindow();
     m_focusMark = new FocusMark(this);
     m_focusMark->setSceneFactor(scale.factor);
     m_game.Form_Load();
@@ -269,7 +273,6 @@ void Form1::Stavka_MouseUp() {
 
 void Form1::st_combo1_Click() {
     m_game.st_combo1_Click(m_gameControls.stCombo1->currentIndex());
-    m_narrator->playerPicked();
 }
 
 void Form1::st_command1_Click() {
@@ -300,6 +303,7 @@ void Form1::Frame1_Click() {
 }
 
 void Form1::Minimize_Click() {
+    if (!m_game.ended()) m_narrator->minimising();
     m_game.Minimize_Click();
 }
 

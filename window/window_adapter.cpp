@@ -13,6 +13,7 @@
 #include "panel.h"
 #include "race_caller.h"
 #include "stage.h"
+#include "state_signals.h"
 #include "scene/controls.h"
 #include "wording.h"
 
@@ -60,6 +61,7 @@ QWidget* WindowAdapter::widget(game::Control control) {
 
 void WindowAdapter::setCaption(game::Control which, int index, game::TextView text) {
     label(which, index)->setText(fromGameText(text));
+    if (which == game::Control::st_label2) describeNameList(fromGameText(text));
 }
 
 // The rules say what happened; the window words it.
@@ -70,6 +72,15 @@ void WindowAdapter::announceWinner(int horse) {
 
 void WindowAdapter::showCredit(int credit) {
     label(game::Control::st_label2, 0)->setText(creditLine(credit));
+    describeNameList(creditLine(credit));
+}
+
+// The chosen player's credit line is the name list's description: a screen reader says it as it
+// changes while the list has the focus, and again on "where am I". Emptied first, so that the same
+// line for another player is a change too.
+void WindowAdapter::describeNameList(const QString& creditLine) {
+    m_controls.stCombo1->setAccessibleDescription(QString());
+    m_controls.stCombo1->setAccessibleDescription(creditLine);
 }
 
 // The hot spot follows its command, which also guards the key and the assistive tools' press.
@@ -100,6 +111,7 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
     // typing then does nothing.
     if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_stage.host().setFocus(Qt::OtherFocusReason);
     frame->setVisible(visible);
+    if (visible) renewForAssistiveTechnology(frame);
 }
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {

@@ -9,6 +9,7 @@
 #include "game_controls.h"
 
 class CaptionLabel;
+class QString;
 class RaceCaller;
 class QWidget;
 class Stage;
@@ -41,6 +42,7 @@ public:
 
 private:
     void needPictures();
+    void describeNameList(const QString& creditLine);
     CaptionLabel* label(game::Control label, int index);
     QWidget* widget(game::Control control);
 

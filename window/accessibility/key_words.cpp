@@ -22,8 +22,10 @@ QString keysSentence(const QWidget* window) {
 }
 
 QString windowDescription(const QWidget* window) {
-    return QCoreApplication::translate("Form1",
-                                       "Скачки на четырёх лошадях для одного–четырёх игроков. Сначала регистрация, "
-                                       "потом ставки, потом старт. %1")
+    return QCoreApplication::translate("Form1", "Ставки на скачки, до четырёх игроков. Сначала регистрация. %1")
         .arg(keysSentence(window));
+}
+
+QString shortWindowDescription() {
+    return QCoreApplication::translate("Form1", "Клавиши — F6.");
 }

@@ -12,4 +12,7 @@ class QWidget;
 QString keysSentence(const QWidget* window);
 
 // What the game is, what comes first, and the keys: a screen reader says it for "where am I" on the window.
+// Said before the first panel opens; the window's commands must exist.
 QString windowDescription(const QWidget* window);
+// From then on: where the keys are.
+QString shortWindowDescription();

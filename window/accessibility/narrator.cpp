@@ -15,17 +15,25 @@
 #include "panel.h"
 #include "race_caller.h"
 
+// Blanks at the end of a name are heard as nothing: "Ann" and "Ann " would sound the same.
+QString spokenName(const QString& name) {
+    qsizetype blanks = 0;
+    while (blanks < name.size() && name[name.size() - 1 - blanks].isSpace()) ++blanks;
+    if (blanks == 0 || blanks == name.size()) return name;
+    return Narrator::tr("%1, пробелов в конце: %n", nullptr, int(blanks)).arg(name.left(name.size() - blanks));
+}
+
 namespace {
 
 QString playerName(const game::Player& player) {
-    return QString::fromStdU16String(player.name);
+    return spokenName(QString::fromStdU16String(player.name));
 }
 
 QString registrationRefused(game::RegistrationRefusal refusal, const QString& name) {
     switch (refusal) {
     case game::RegistrationRefusal::EmptyName: return Narrator::tr("Регистрация не принята: введите имя.");
     case game::RegistrationRefusal::NameTaken:
-        return Narrator::tr("Регистрация не принята: игрок %1 уже есть.").arg(name);
+        return Narrator::tr("Регистрация не принята: игрок %1 уже есть.").arg(spokenName(name));
     case game::RegistrationRefusal::NoFreeSlot:
         return Narrator::tr("Регистрация не принята: играют уже четыре игрока.");
     }
@@ -47,14 +55,21 @@ QString stakeRefused(game::StakeRefusal refusal, int credit) {
 
 Narrator::Narrator(QWidget* window, const GameControls& controls, const game::Game& game)
     : QObject(window), m_window(window), m_controls(controls), m_game(game), m_announcer(window) {
-    window->installEventFilter(this);
-    controls.frame1->installEventFilter(this);
+    for (QWidget* panel : {controls.frame1, controls.regFrame, controls.stFrame}) panel->installEventFilter(this);
 }
 
-// The keys, once the window is active: a screen reader follows the active window only, and it has
-// just said the window's name.
+void Narrator::describeWindow() {
+    m_window->setAccessibleDescription(m_panelOpened ? shortWindowDescription() : windowDescription(m_window));
+}
+
+// Once a panel has been opened, the window's description shrinks to the keys' key: the screen
+// reader says it each time the focus comes back to the window. It changes while the focus is in
+// the panel, so the change itself is not said.
 bool Narrator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::WindowActivate && !m_keysSaid) sayKeys();
+    if (event->type() == QEvent::Show && !event->spontaneous() && !m_panelOpened) {
+        m_panelOpened = true;
+        m_window->setAccessibleDescription(shortWindowDescription());
+    }
     // Not when the whole window is minimised or comes back: the panel itself stays as it was.
     const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
     if (watched == m_controls.frame1 && shownOrHidden && !event->spontaneous()) {
@@ -65,8 +80,15 @@ bool Narrator::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void Narrator::minimising() {
+    m_announcer.say(tr("Окно свёрнуто."));
+}
+
+void Narrator::gameEnded() {
+    m_announcer.say(tr("Игра окончена."));
+}
+
 void Narrator::sayKeys() {
-    m_keysSaid = true;
     m_announcer.say(keysSentence(m_window));
 }
 
@@ -77,14 +99,7 @@ void Narrator::registrationDone(const QString& typedName, std::optional<game::Re
     }
     const game::GameState& s = m_game.state();
     m_announcer.say(
-        tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, s.players[s.nplayers].credit).arg(typedName));
-}
-
-// The screen reader says the name the list now shows; the credit line beside it changes unfocused.
-void Narrator::playerPicked() {
-    const game::GameState& s = m_game.state();
-    if (s.cur < 1 || s.cur > s.nplayers) return;
-    m_announcer.say(m_controls.stLabel2->text());
+        tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, s.players[s.nplayers].credit).arg(spokenName(typedName)));
 }
 
 void Narrator::stakeDone(std::optional<game::StakeRefusal> refusal, int chosenHorse) {
@@ -100,7 +115,7 @@ void Narrator::stakeDone(std::optional<game::StakeRefusal> refusal, int chosenHo
     }
     const game::Player& player = s.players[s.cur];
     m_announcer.say(
-        tr("Ставка принята: %1, лошадь %2, %3 долларов. Остался кредит %n долларов.", nullptr, player.credit)
+        tr("Ставка принята: %1, лошадь %2, %3. Кредит %n долларов.", nullptr, player.credit)
             .arg(playerName(player), QString::number(chosenHorse), QString::number(s.amount)));
 }
 

@@ -15,9 +15,12 @@
 class QWidget;
 class RaceCaller;
 
+// A player's name as it is said: blanks at its end are named, since they are not heard.
+QString spokenName(const QString& name);
+
 // A screen reader speaks the control that takes the focus; everything else the game does (a player
 // registered, a stake booked or refused and why, the race's start and its result) the narrator says
-// through the announcer. It also says when a panel comes or goes, and the keys when the game starts.
+// through the announcer. It also says when the information panel comes or goes, and the keys when asked.
 class Narrator : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +28,6 @@ public:
 
     // After reg_command2_Click: refusal is what the rules said before it ran.
     void registrationDone(const QString& typedName, std::optional<game::RegistrationRefusal> refusal);
-    // After st_combo1_Click.
-    void playerPicked();
     // After st_command1_Click: refusal is what the rules said before it ran; none, the stake is
     // booked or, with no horse chosen, the panel just closes.
     void stakeDone(std::optional<game::StakeRefusal> refusal, int chosenHorse);
@@ -35,7 +36,13 @@ public:
     // After Run1_Click and after each tick: the race's start and its end are said once each.
     void raceMayHaveChanged();
 
-    // The keys of every command, now: at the start, and whenever the player asks.
+    // Before the window is minimised, and once the game has ended (the program goes a moment later).
+    void minimising();
+    void gameEnded();
+    // The window's description, which a screen reader says with its name: what the game is, the
+    // first step and the keys; once the commands are made.
+    void describeWindow();
+    // The keys of every command, now, when the player asks.
     void sayKeys();
     void say(const QString& sentence) { m_announcer.say(sentence); }
     Announcer& announcer() { return m_announcer; }
@@ -53,6 +60,6 @@ private:
     const game::Game& m_game;
     Announcer m_announcer;
     const RaceCaller* m_raceCaller = nullptr;
-    bool m_keysSaid = false;
     bool m_raceRunning = false;
+    bool m_panelOpened = false;
 };

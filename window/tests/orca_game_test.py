@@ -219,5 +219,6 @@ def game(s, heard):
     s.app.wait(10)
 
 
-language = sys.argv[1]
-orca_session.run(language, [sys.argv[2]], lambda session: game(session, heard_in(language)))
+if __name__ == "__main__":
+    language = sys.argv[1]
+    orca_session.run(language, [sys.argv[2]], lambda session: game(session, heard_in(language)))
