@@ -27,9 +27,43 @@ inline int16_t stepTwips(int16_t pace) {
 void drawPaces(Random& random, PaceTable& pace);
 
 // Why the rules refuse a registration; a screen reader tells the player.
-enum class RegistrationRefusal { EmptyName, NameTaken, NoFreeSlot };
-// Why the rules refuse a stake.
-enum class StakeRefusal { NoPlayerChosen, OutOfRange, AboveCredit, NotPositive };
+enum class RegistrationRefusal { ProgramEnded, EmptyName, NameTaken, NoFreeSlot };
+// Why the rules refuse a stake; a screen reader tells the player.
+enum class StakeRefusal {
+    ProgramEnded,
+    NoSuchHorse,           // a horse outside 1..4 (0 is none)
+    RaceRunning,           // no stake is taken while a race runs
+    OtherNameShown,        // the name list's field shows another name than the chosen player's
+    NoPlayerChosen,
+    OutOfRange,            // the amount is beyond 16 bits
+    AboveCredit,
+    NotPositive,           // with a horse chosen, 0 or less
+    WinAboveLargestCredit  // a win would carry the credit past 32767
+};
+
+// What reg_command2_Click did: registered the player, or refused and why (then nothing changed).
+struct RegistrationAnswer {
+    std::optional<RegistrationRefusal> refusal;
+    int player = 0;      // registered: the new player's number, 1..4
+    int16_t credit = 0;  // registered: the credit they start with
+
+    bool registered() const { return !refusal; }
+    bool operator==(const RegistrationAnswer&) const = default;
+};
+
+// What st_command1_Click did: booked a stake; closed the panel with nothing staked (no horse);
+// or refused and why, the panel left open.
+struct StakeAnswer {
+    std::optional<StakeRefusal> refusal;
+    int player = 0;      // the chosen player, 1..4; 0: none (during a race, none is chosen)
+    Text name;           // that player's name
+    int horse = 0;       // booked: the horse, 1..4; 0 when nothing was staked
+    int16_t amount = 0;  // booked: the amount staked
+    int16_t credit = 0;  // the chosen player's credit after the Ok (0 with none)
+
+    bool booked() const { return !refusal && horse != 0; }
+    bool operator==(const StakeAnswer&) const = default;
+};
 
 class Game {
 public:
@@ -48,21 +82,15 @@ public:
 
     // Registration: the name as typed in reg_text1.
     void reg_i_MouseUp();
-    void reg_command2_Click(TextView typedName);
+    RegistrationAnswer reg_command2_Click(TextView typedName);
     void reg_command1_Click();
 
     // Stakes: the list position chosen in st_combo1; the amount as typed, the horse chosen (0 = none)
     // and the name that st_combo1's field shows (empty when it shows none).
     void Stavka_MouseUp();
     void st_combo1_Click(int listIndex);
-    void st_command1_Click(TextView amountText, int chosenHorse, TextView shownName = {});
+    StakeAnswer st_command1_Click(TextView amountText, int chosenHorse, TextView shownName = {});
     void st_Command2_Click();
-
-    // What the handlers above would refuse for these entries, and why; nothing when they accept.
-    std::optional<RegistrationRefusal> registrationRefusal(TextView typedName) const;
-    std::optional<StakeRefusal> stakeRefusal(TextView amountText, int chosenHorse) const;
-    // Whether the name st_combo1's field shows lets Ok stake: it is empty or the chosen player's.
-    bool showsChosenPlayer(TextView shownName) const;
 
     // Window commands.
     void i_inf_Click();
@@ -76,6 +104,9 @@ private:
     void Run();
     void gameend();
     void calc();
+    std::optional<RegistrationRefusal> registrationRefusal(TextView typedName) const;
+    // The chosen player between races; none during a race, when cur counts the animation's cells.
+    const Player* chosenPlayer() const;
     std::optional<StakeRefusal> stakeRefusal(const Player& p, std::optional<int16_t> amount, int horse) const;
     void showCreditsLine(int player);
 

@@ -12,9 +12,9 @@ void Game::reg_i_MouseUp() {
     m_window.focusField(Control::reg_text1);
 }
 
-void Game::reg_command2_Click(TextView typedName) {
-    if (m_ended) return;
-    if (registrationRefusal(typedName)) return;
+RegistrationAnswer Game::reg_command2_Click(TextView typedName) {
+    if (m_ended) return {RegistrationRefusal::ProgramEnded};
+    if (const auto refusal = registrationRefusal(typedName)) return {refusal};
     GameState& s = m_state;
     s.nplayers = add16(s.nplayers, 1);
     const int n = s.nplayers;
@@ -25,6 +25,7 @@ void Game::reg_command2_Click(TextView typedName) {
     m_window.setCaption(Control::Label2, n - 1, s.players[n].name);
     m_window.setCaption(Control::Label3, n - 1, decimalText(s.players[n].credit));
     m_window.showPanel(Control::reg_frame, false);
+    return {std::nullopt, n, s.players[n].credit};
 }
 
 std::optional<RegistrationRefusal> Game::registrationRefusal(TextView typedName) const {

@@ -25,8 +25,8 @@ TEST_F(RegistrationTest, AcceptsNewNamesExactlyAsTypedAndRefusesTheRest) {
     for (const auto& c : sequence) {
         SCOPED_TRACE(std::string("\"") + c.name + "\"");
         window.clear();
-        EXPECT_EQ(g.registrationRefusal(t(c.name)), c.refusal);  // asked before, as the window does
-        g.reg_command2_Click(t(c.name));
+        const RegistrationAnswer answer = g.reg_command2_Click(t(c.name));
+        EXPECT_EQ(answer.refusal, c.refusal);
         const bool accepted = !c.refusal;
         if (accepted) ++expected;
         ASSERT_EQ(st().nplayers, expected);
@@ -43,7 +43,16 @@ TEST_F(RegistrationTest, AcceptsNewNamesExactlyAsTypedAndRefusesTheRest) {
                                 }));
         EXPECT_EQ(st().players[expected].name, t(c.name));
         EXPECT_EQ(st().players[expected].credit, 2000);
+        EXPECT_EQ(answer, (RegistrationAnswer{std::nullopt, expected, 2000}));
     }
+}
+
+TEST_F(RegistrationTest, NothingIsRegisteredOnceTheProgramHasEnded) {
+    g.i_close_MouseUp();
+    window.clear();
+    EXPECT_EQ(g.reg_command2_Click(t("Аня")).refusal, RegistrationRefusal::ProgramEnded);
+    EXPECT_EQ(st().nplayers, 0);
+    EXPECT_TRUE(window.lines.empty());
 }
 
 TEST_F(RegistrationTest, PanelOpensWithFocusOnTheNameBoxAndCancelOnlyHidesIt) {

@@ -24,6 +24,13 @@ struct StakeCase {
     const char* marks;          // Label2(0) after the bet, when it was accepted with a horse
 };
 
+// What Ok answers when it refuses with no player chosen.
+StakeAnswer refusedWith(StakeRefusal refusal) {
+    StakeAnswer answer;
+    answer.refusal = refusal;
+    return answer;
+}
+
 // A fresh game for each case of a table: Аня registered and chosen in the name list.
 struct OnePlayerChosen {
     Recorder w;
@@ -68,16 +75,20 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
             ASSERT_EQ(w.lines.back(), "hide st_frame");
         }
         w.clear();
-        EXPECT_EQ(game.stakeRefusal(fromUtf8(c.bet.amount), c.bet.horse).has_value(), !c.accepted);
-        game.st_command1_Click(fromUtf8(c.bet.amount), c.bet.horse);
+        const int16_t stakeBefore = game.state().players[1].stake[c.bet.horse];
+        const StakeAnswer answer = game.st_command1_Click(fromUtf8(c.bet.amount), c.bet.horse);
+        EXPECT_EQ(answer.refusal.has_value(), !c.accepted);
         const Player& p = game.state().players[1];
         EXPECT_EQ(p.credit, c.creditAfter);
+        EXPECT_EQ(answer.credit, c.creditAfter);
         if (c.bet.horse) {
             EXPECT_EQ(p.stake[c.bet.horse], c.stakeAfter);
         }
         if (!c.accepted) {
             EXPECT_TRUE(w.lines.empty());
         } else {
+            EXPECT_EQ(answer, (StakeAnswer{std::nullopt, 1, u"Аня", c.bet.horse,
+                                           static_cast<int16_t>(c.stakeAfter - stakeBefore), c.creditAfter}));
             EXPECT_EQ(w.lines, (std::vector<std::string>{
                                    "caption Label2(0) \"" + std::string(c.marks) + "\"",
                                    "caption Label3(0) \"" + std::to_string(c.creditAfter) + "\"",
@@ -87,36 +98,46 @@ TEST_F(StakesTest, AcceptsOrRefusesAsTheRulesSay) {
     }
 }
 
-// The reason a refused stake is told to the player.
+// The reason a refused stake is told to the player: the true one, whatever the game's state.
 TEST_F(StakesTest, ARefusalSaysWhy) {
     using enum StakeRefusal;
-    struct Case { const char* amount; int horse; StakeRefusal refusal; };
+    struct Case { const char* amount; int horse; const char16_t* shown; StakeRefusal refusal; };
     const Case cases[] = {
-        {"2001", 1, AboveCredit},
-        {"2001", 0, AboveCredit},  // with no horse too
-        {"0", 2, NotPositive},
-        {"-100", 2, NotPositive},
-        {"сто", 2, NotPositive},   // no number at the start reads as 0
-        {"40000", 1, OutOfRange},
-        {"-40000", 0, OutOfRange},
+        {"2001", 1, u"", AboveCredit},
+        {"2001", 0, u"", AboveCredit},  // with no horse too
+        {"0", 2, u"", NotPositive},
+        {"-100", 2, u"", NotPositive},
+        {"сто", 2, u"", NotPositive},   // no number at the start reads as 0
+        {"40000", 1, u"", OutOfRange},
+        {"-40000", 0, u"", OutOfRange},
+        {"100", 5, u"", NoSuchHorse},   // no such horse is read, not even past the stakes' table
+        {"100", -1, u"", NoSuchHorse},
+        {"100", 1, u"Боря", OtherNameShown},
+        {"2001", 1, u"Боря", OtherNameShown},  // the name is looked at before the amount
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.amount);
+        SCOPED_TRACE(std::string(c.amount) + " on " + std::to_string(c.horse));
         OnePlayerChosen one;
-        EXPECT_EQ(one.game.stakeRefusal(fromUtf8(c.amount), c.horse), c.refusal);
+        one.w.clear();
+        const StakeAnswer answer = one.game.st_command1_Click(fromUtf8(c.amount), c.horse, c.shown);
+        EXPECT_EQ(answer, (StakeAnswer{c.refusal, 1, u"Аня", 0, 0, 2000}));
+        EXPECT_TRUE(one.w.lines.empty());
     }
-    // A win beyond 16 bits is out of range as well.
+    // A win beyond 16 bits has its own reason: the amount itself is well inside them.
     OnePlayerChosen rich;
     game::arrange(rich.game).players[1].credit = 20000;
-    EXPECT_EQ(rich.game.stakeRefusal(u"6384", 1), OutOfRange);
-    EXPECT_EQ(rich.game.stakeRefusal(u"6383", 1), std::nullopt);
-    // Nobody chosen yet, or a race running: there is no chosen player to stake for.
+    EXPECT_EQ(rich.game.st_command1_Click(u"6384", 1).refusal, WinAboveLargestCredit);
+    EXPECT_EQ(rich.game.st_command1_Click(u"6383", 1).refusal, std::nullopt);
+    // Nobody chosen yet; then a race running, with no name shown or with the chosen player's.
     registerPlayers({"Аня"});
-    EXPECT_EQ(g.stakeRefusal(u"100", 1), NoPlayerChosen);
+    EXPECT_EQ(g.st_command1_Click(u"100", 1), refusedWith(NoPlayerChosen));
     g.st_combo1_Click(0);
-    EXPECT_EQ(g.stakeRefusal(u"100", 1), std::nullopt);
     g.Run1_Click();
-    EXPECT_EQ(g.stakeRefusal(u"100", 1), NoPlayerChosen);
+    EXPECT_EQ(g.st_command1_Click(u"100", 1), refusedWith(RaceRunning));
+    EXPECT_EQ(g.st_command1_Click(u"100", 1, u"Аня"), refusedWith(RaceRunning));
+    // And once the program has ended, whatever the entries.
+    g.i_close_MouseUp();
+    EXPECT_EQ(g.st_command1_Click(u"100", 9, u"Боря"), refusedWith(ProgramEnded));
 }
 
 // With no horse chosen nothing is staked, so Ok only asks that the amount be a 16-bit number within

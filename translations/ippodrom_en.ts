@@ -241,5 +241,17 @@ How to play:
             <numerusform>%1: %n dollars</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Ставка не принята: выберите лошадь от 1 до 4.</source>
+        <translation>Stake refused: choose a horse from 1 to 4.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: идёт забег.</source>
+        <translation>Stake refused: a race is running.</translation>
+    </message>
+    <message>
+        <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
+        <translation>Stake refused: a win would pass the largest credit there can be.</translation>
+    </message>
 </context>
 </TS>

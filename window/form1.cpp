@@ -258,9 +258,7 @@ void Form1::reg_i_MouseUp() {
 
 void Form1::reg_command2_Click() {
     const QString name = m_gameControls.regText1->text();
-    const auto refusal = m_game.registrationRefusal(name.toStdU16String());
-    m_game.reg_command2_Click(name.toStdU16String());
-    m_narrator->registrationDone(name, refusal);
+    m_narrator->registrationDone(name, m_game.reg_command2_Click(name.toStdU16String()));
 }
 
 void Form1::reg_command1_Click() {
@@ -281,13 +279,7 @@ void Form1::st_command1_Click() {
         if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
     const std::u16string amount = m_gameControls.stText1->text().toStdU16String();
     const std::u16string shownName = m_gameControls.stCombo1->currentText().toStdU16String();
-    // The rules refuse a stake for a name in the list's field that is not the chosen player's; the
-    // narrator words why.
-    const bool otherNameShown = !m_game.showsChosenPlayer(shownName);
-    const auto refusal = m_game.stakeRefusal(amount, chosenHorse);
-    m_game.st_command1_Click(amount, chosenHorse, shownName);
-    if (otherNameShown) m_narrator->otherNameShown();
-    else m_narrator->stakeDone(refusal, chosenHorse);
+    m_narrator->stakeDone(m_game.st_command1_Click(amount, chosenHorse, shownName));
 }
 
 void Form1::st_Command2_Click() {

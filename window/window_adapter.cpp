@@ -110,8 +110,9 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
     // Keys typed next must not land in a control nobody sees: the window takes the focus, and
     // typing then does nothing.
     if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_stage.host().setFocus(Qt::OtherFocusReason);
-    frame->setVisible(visible);
+    // New to assistive technologies first, so that the states sent as it shows are the new objects'.
     if (visible) renewForAssistiveTechnology(frame);
+    frame->setVisible(visible);
 }
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {

@@ -29,8 +29,10 @@ QString playerName(const game::Player& player) {
     return spokenName(QString::fromStdU16String(player.name));
 }
 
+// Nothing is said once the program has ended: no one is there to hear it.
 QString registrationRefused(game::RegistrationRefusal refusal, const QString& name) {
     switch (refusal) {
+    case game::RegistrationRefusal::ProgramEnded: return {};
     case game::RegistrationRefusal::EmptyName: return Narrator::tr("Регистрация не принята: введите имя.");
     case game::RegistrationRefusal::NameTaken:
         return Narrator::tr("Регистрация не принята: игрок %1 уже есть.").arg(spokenName(name));
@@ -42,11 +44,18 @@ QString registrationRefused(game::RegistrationRefusal refusal, const QString& na
 
 QString stakeRefused(game::StakeRefusal refusal, int credit) {
     switch (refusal) {
+    case game::StakeRefusal::ProgramEnded: return {};
+    case game::StakeRefusal::NoSuchHorse: return Narrator::tr("Ставка не принята: выберите лошадь от 1 до 4.");
+    case game::StakeRefusal::RaceRunning: return Narrator::tr("Ставка не принята: идёт забег.");
+    case game::StakeRefusal::OtherNameShown:
+        return Narrator::tr("Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка.");
     case game::StakeRefusal::NoPlayerChosen: return Narrator::tr("Ставка не принята: выберите имя.");
     case game::StakeRefusal::OutOfRange: return Narrator::tr("Ставка не принята: такая сумма вне допустимых пределов.");
     case game::StakeRefusal::AboveCredit:
         return Narrator::tr("Ставка не принята: сумма больше кредита, %n долларов.", nullptr, credit);
     case game::StakeRefusal::NotPositive: return Narrator::tr("Ставка не принята: сумма должна быть больше нуля.");
+    case game::StakeRefusal::WinAboveLargestCredit:
+        return Narrator::tr("Ставка не принята: выигрыш превысил бы наибольший возможный кредит.");
     }
     return {};
 }
@@ -92,35 +101,27 @@ void Narrator::sayKeys() {
     m_announcer.say(keysSentence(m_window));
 }
 
-void Narrator::registrationDone(const QString& typedName, std::optional<game::RegistrationRefusal> refusal) {
-    if (refusal) {
-        m_announcer.say(registrationRefused(*refusal, typedName));
+void Narrator::registrationDone(const QString& typedName, const game::RegistrationAnswer& answer) {
+    if (answer.refusal) {
+        if (const QString why = registrationRefused(*answer.refusal, typedName); !why.isEmpty()) m_announcer.say(why);
         return;
     }
-    const game::GameState& s = m_game.state();
-    m_announcer.say(
-        tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, s.players[s.nplayers].credit).arg(spokenName(typedName)));
+    m_announcer.say(tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, answer.credit).arg(spokenName(typedName)));
 }
 
-void Narrator::stakeDone(std::optional<game::StakeRefusal> refusal, int chosenHorse) {
-    const game::GameState& s = m_game.state();
-    const bool chosen = s.cur >= 1 && s.cur <= s.nplayers;
-    if (refusal) {
-        m_announcer.say(stakeRefused(*refusal, chosen ? s.players[s.cur].credit : 0));
+void Narrator::stakeDone(const game::StakeAnswer& answer) {
+    if (answer.refusal) {
+        if (const QString why = stakeRefused(*answer.refusal, answer.credit); !why.isEmpty()) m_announcer.say(why);
         return;
     }
-    if (chosenHorse == 0) {
+    if (answer.horse == 0) {
         m_announcer.say(tr("Ставка не сделана: лошадь не выбрана."));
         return;
     }
-    const game::Player& player = s.players[s.cur];
     m_announcer.say(
-        tr("Ставка принята: %1, лошадь %2, %3. Кредит %n долларов.", nullptr, player.credit)
-            .arg(playerName(player), QString::number(chosenHorse), QString::number(s.amount)));
-}
-
-void Narrator::otherNameShown() {
-    m_announcer.say(tr("Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка."));
+        tr("Ставка принята: %1, лошадь %2, %3. Кредит %n долларов.", nullptr, answer.credit)
+            .arg(spokenName(QString::fromStdU16String(answer.name)), QString::number(answer.horse),
+                 QString::number(answer.amount)));
 }
 
 void Narrator::raceMayHaveChanged() {

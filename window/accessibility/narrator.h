@@ -26,13 +26,11 @@ class Narrator : public QObject {
 public:
     Narrator(QWidget* window, const GameControls& controls, const game::Game& game);
 
-    // After reg_command2_Click: refusal is what the rules said before it ran.
-    void registrationDone(const QString& typedName, std::optional<game::RegistrationRefusal> refusal);
-    // After st_command1_Click: refusal is what the rules said before it ran; none, the stake is
-    // booked or, with no horse chosen, the panel just closes.
-    void stakeDone(std::optional<game::StakeRefusal> refusal, int chosenHorse);
-    // Ok refused by the window: the list's field shows another name than the chosen player's.
-    void otherNameShown();
+    // After reg_command2_Click, with what it answered.
+    void registrationDone(const QString& typedName, const game::RegistrationAnswer& answer);
+    // After st_command1_Click, with what it answered: booked, refused and why, or, with no horse
+    // chosen, the panel just closed.
+    void stakeDone(const game::StakeAnswer& answer);
     // After Run1_Click and after each tick: the race's start and its end are said once each.
     void raceMayHaveChanged();
 

@@ -265,6 +265,16 @@ void GameTest::screenReaderIsToldEachStep() {
              d.click(scene::Id::st_command1);
          },
          {"Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка."}},
+        {"Ok during a race, on the panel left open by the start",
+         [typeAmount](FormDriver& d) {
+             d.click(scene::Id::Stavka_0);
+             d.choosePlayer(1);
+             typeAmount(d, "100");
+             d.click(scene::Id::st_option1_1);
+             QTest::keyClick(d.focused(), Qt::Key_F5);
+             d.click(scene::Id::st_command1);
+         },
+         {"Забег начался.", "Ставка не принята: идёт забег."}},
         {"the rules shown and hidden",
          [](FormDriver& d) {
              QTest::keyClick(d.focused() ? d.focused() : &d.form(), Qt::Key_F1);
