@@ -29,6 +29,7 @@
 #include "panel.h"
 #include "picture.h"
 #include "race_caller.h"
+#include "unanswered_keys.h"
 #include "twips.h"
 
 namespace {
@@ -76,6 +77,8 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     m_adapter.setRaceCaller(m_raceCaller);
     m_narrator->setRaceCaller(m_raceCaller);
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(Id::reg_command2));
+    m_unansweredKeys = new UnansweredKeys(this, m_gameControls, m_narrator->announcer());
+    connect(m_enterKeys, &EnterKeyFilter::pressedNothing, m_unansweredKeys, &UnansweredKeys::enterPressedNothing);
     createTimer();
     createCommands();
     m_narrator->describeWindow();
@@ -127,7 +130,10 @@ void Form1::runCommand(CommandId command, bool byKey) {
     switch (command) {
     case CommandId::Information: byKey ? toggleInformation() : i_inf_Click(); break;
     case CommandId::Registration: byKey ? openRegistrationForKeyboard() : reg_i_MouseUp(); break;
-    case CommandId::Start: Run1_Click(); break;
+    case CommandId::Start:
+        if (byKey && m_game.state().raceRunning()) m_unansweredKeys->startDuringARace();
+        Run1_Click();
+        break;
     case CommandId::Stakes: byKey ? openStakesForKeyboard() : Stavka_MouseUp(); break;
     case CommandId::Minimise: Minimize_Click(); break;
     case CommandId::Exit: i_close_MouseUp(); break;

@@ -3,7 +3,10 @@
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QTest>
+
+#include <functional>
 
 #include "announcements.h"
 #include "embedded_fonts.h"
@@ -38,6 +41,7 @@ private slots:
     void namesThatSoundAlikeAreToldApart();
     void minimisingAndEndingAreSaid();
     void runnersAndAddressesAreInTheTree();
+    void keysThatDoNothingSayWhy();
 };
 
 void ReadingTest::windowDescriptionTellsTheGameThenTheKeysKey() {
@@ -73,8 +77,9 @@ void ReadingTest::nameListDescribesTheChosenPlayersCredit() {
     QCOMPARE(list->accessibleDescription(), QString());
     driver.choosePlayer(2);
     QCOMPARE(list->accessibleDescription(), QStringLiteral("Ваш кредит: 2000 долларов"));
-    driver.click(scene::Id::st_Command2);
-    driver.stake(2, QStringLiteral("150"), 3);
+    QTest::keyClicks(driver.find(scene::Id::st_text1), QStringLiteral("150"));
+    driver.click(scene::horseOption(3));
+    driver.click(scene::Id::st_command1);
     driver.click(scene::Id::Stavka_0);
     QCOMPARE(list->accessibleDescription(), QString());
     driver.choosePlayer(2);
@@ -129,6 +134,77 @@ void ReadingTest::runnersAndAddressesAreInTheTree() {
     int graphics = 0;
     for (QAccessible::Role role : children) graphics += role == QAccessible::Graphic;
     QCOMPARE(graphics, game::kHorses);
+}
+
+// A key sent where the player's key goes: to the focused control, or to the window when none has the focus.
+void press(FormDriver& d, Qt::Key key, bool autoRepeat = false) {
+    QWidget* target = d.form().focusWidget() ? d.form().focusWidget() : &d.form();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &release);
+}
+
+// Each key that does nothing says why, once a press; a key that does something says nothing more.
+void ReadingTest::keysThatDoNothingSayWhy() {
+    struct Case {
+        const char* name;
+        std::function<void(FormDriver&)> before;  // after Вася has registered
+        std::function<void(FormDriver&)> keys;
+        QStringList said;
+    };
+    const auto race = [](FormDriver& d) { d.click(scene::Id::Run1); };
+    const auto stakesOnTheAmount = [](FormDriver& d) {
+        QTest::keyClick(&d.form(), Qt::Key_F3);
+        d.find(scene::Id::st_text1)->setFocus();
+    };
+    const Case cases[] = {
+        {"stakes during a race", race, [](FormDriver& d) { press(d, Qt::Key_F3); }, {"Ставки закрыты до конца забега."}},
+        {"stakes held down during a race, told once", race,
+         [](FormDriver& d) {
+             press(d, Qt::Key_F3);
+             press(d, Qt::Key_F3, true);
+             press(d, Qt::Key_F3, true);
+         },
+         {"Ставки закрыты до конца забега."}},
+        {"registration after the first start", race, [](FormDriver& d) { press(d, Qt::Key_F2); },
+         {"Регистрация закрыта: игра уже началась."}},
+        {"the start during a race", race, [](FormDriver& d) { QTest::keyClick(&d.form(), Qt::Key_F5); }, {"Забег уже идёт."}},
+        {"Enter in the amount box", stakesOnTheAmount, [](FormDriver& d) { press(d, Qt::Key_Return); },
+         {"Ставку делает кнопка Ok: до неё — клавишей Tab."}},
+        {"Enter on a horse", [](FormDriver& d) {
+             QTest::keyClick(&d.form(), Qt::Key_F3);
+             d.find(scene::horseOption(2))->setFocus();
+         },
+         [](FormDriver& d) { press(d, Qt::Key_Enter); }, {"Ставку делает кнопка Ok: до неё — клавишей Tab."}},
+        {"Escape in the stakes panel", stakesOnTheAmount, [](FormDriver& d) { press(d, Qt::Key_Escape); },
+         {"Панель закрывает кнопка «Отменить»."}},
+        {"Escape with the rules shown", [](FormDriver& d) { QTest::keyClick(&d.form(), Qt::Key_F1); },
+         [](FormDriver& d) { press(d, Qt::Key_Escape); }, {"Правила закрывает F1."}},
+        {"Escape with no panel", [](FormDriver&) {}, [](FormDriver& d) { press(d, Qt::Key_Escape); }, {"Открытых панелей нет."}},
+        {"Enter with no panel", [](FormDriver&) {}, [](FormDriver& d) { press(d, Qt::Key_Return); }, {"Открытых панелей нет."}},
+        {"Tab with no panel", [](FormDriver&) {}, [](FormDriver& d) { press(d, Qt::Key_Tab); },
+         {"Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши."}},
+        {"Tab in a panel moves on, silently", stakesOnTheAmount, [](FormDriver& d) { press(d, Qt::Key_Tab); }, {}},
+        {"Enter on Ok books, and says only that", stakesOnTheAmount,
+         [](FormDriver& d) {
+             d.choosePlayer(1);
+             QTest::keyClicks(d.find(scene::Id::st_text1), QStringLiteral("100"));
+             d.click(scene::horseOption(1));
+             d.find(scene::Id::st_command1)->setFocus();
+             press(d, Qt::Key_Return);
+         },
+         {"Ставка принята: Вася, лошадь 1, 100. Кредит 1900 долларов."}},
+    };
+    for (const Case& c : cases) {
+        FormDriver driver;
+        driver.registerPlayer(QStringLiteral("Вася"));
+        c.before(driver);
+        Announcements announcements;
+        c.keys(driver);
+        QVERIFY2(announcements.said == c.said, qPrintable(QStringLiteral("%1: said %2").arg(
+                                                   QString::fromUtf8(c.name), announcements.said.join(u" | "))));
+    }
 }
 
 WINDOW_TEST_PROGRAM("window_reading_test", ReadingTest, WindowTests::Application::AsQTestMain);

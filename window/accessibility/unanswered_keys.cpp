@@ -1,0 +1,71 @@
+// unanswered_keys.cpp: the reasons a key does nothing, and when to say them.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "unanswered_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "announcer.h"
+#include "commands.h"
+#include "game_controls.h"
+#include "panel.h"
+
+UnansweredKeys::UnansweredKeys(QWidget* window, const GameControls& controls, Announcer& announcer)
+    : QObject(window), m_window(window), m_controls(controls), m_announcer(announcer) {
+    qApp->installEventFilter(this);
+}
+
+bool UnansweredKeys::panelOpen() const {
+    return m_controls.frame1->isVisible() || m_controls.regFrame->isVisible() || m_controls.stFrame->isVisible();
+}
+
+QString UnansweredKeys::whyClosed(const Command& command) const {
+    if (command.isEnabled()) return {};
+    switch (command.row().id) {
+    case CommandId::Stakes: return tr("Ставки закрыты до конца забега.");
+    case CommandId::Registration: return tr("Регистрация закрыта: игра уже началась.");
+    default: return {};
+    }
+}
+
+// Escape closes nothing, and Enter presses nothing here: what does instead, by the panel open.
+QString UnansweredKeys::whyEscapeOrEnter(bool enter) const {
+    if (m_controls.stFrame->isVisible() && enter) return tr("Ставку делает кнопка Ok: до неё — клавишей Tab.");
+    if (m_controls.regFrame->isVisible() || m_controls.stFrame->isVisible()) return tr("Панель закрывает кнопка «Отменить».");
+    if (m_controls.frame1->isVisible()) return tr("Правила закрывает F1.");
+    return tr("Открытых панелей нет.");
+}
+
+QString UnansweredKeys::whyNowhereToTab() const {
+    return tr("Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.");
+}
+
+void UnansweredKeys::enterPressedNothing() {
+    m_announcer.say(whyEscapeOrEnter(true));
+}
+
+void UnansweredKeys::startDuringARace() {
+    m_announcer.say(tr("Забег уже идёт."));
+}
+
+// Keys that reach a control or the window itself: a command's key reaches them only while the
+// command is closed; Tab only when there is nowhere to go.
+bool UnansweredKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!target || target->window() != m_window || key->isAutoRepeat() || QApplication::activePopupWidget()) return false;
+    // Once, where the key first arrives: a key the focused control ignores goes on to its parents.
+    if (target != (m_window->focusWidget() ? m_window->focusWidget() : m_window)) return false;
+    QString why;
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) why = whyEscapeOrEnter(false);
+    else if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && target == m_window && !panelOpen())
+        why = whyNowhereToTab();
+    else
+        for (const Command* command : m_window->findChildren<Command*>())
+            if (command->shortcut() == QKeySequence(key->keyCombination())) why = whyClosed(*command);
+    if (!why.isEmpty()) m_announcer.say(why);
+    return false;
+}
