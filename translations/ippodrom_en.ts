@@ -143,16 +143,40 @@ How to play:
         <translation>fits the game to the screen, and back to its own size</translation>
     </message>
     <message>
-        <source>панель «%1»</source>
-        <translation>panel “%1”</translation>
-    </message>
-    <message>
         <source>Кредиты</source>
         <translation>Credits</translation>
     </message>
     <message>
         <source>Лошади</source>
         <translation>Horses</translation>
+    </message>
+    <message>
+        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
+        <translation>Bets on a horse race, up to four players. Register first. %1</translation>
+    </message>
+    <message>
+        <source>Клавиши — F6.</source>
+        <translation>Keys: F6.</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>говорит, кто ведёт и порядок лошадей, между забегами итог последнего</source>
+        <translation>tells who leads and the horses’ order; between races, the last result</translation>
+    </message>
+    <message>
+        <source>Забег</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>говорит клавиши игры</source>
+        <translation>tells the game’s keys</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
     </message>
 </context>
 <context>
@@ -215,24 +239,13 @@ How to play:
         <source>Ставка не сделана: лошадь не выбрана.</source>
         <translation>No stake made: no horse chosen.</translation>
     </message>
-    <message numerus="yes">
-        <source>Ставка принята: %1, лошадь %2, %3 долларов. Остался кредит %n долларов.</source>
-        <translation>
-            <numerusform>Stake booked: %1, horse %2, $%3. Credit left: %n dollar.</numerusform>
-            <numerusform>Stake booked: %1, horse %2, $%3. Credit left: %n dollars.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка.</source>
-        <translation>Stake refused: the name field does not show the chosen player's name. Choose a name from the list.</translation>
+        <translation>Stake refused: the name field does not show the chosen player&apos;s name. Choose a name from the list.</translation>
     </message>
     <message>
         <source>Забег начался.</source>
         <translation>The race has started.</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n долларов</source>
@@ -252,6 +265,98 @@ How to play:
     <message>
         <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
         <translation>Stake refused: a win would pass the largest credit there can be.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, пробелов в конце: %n</source>
+        <translation>
+            <numerusform>%1, with a blank at the end</numerusform>
+            <numerusform>%1, with %n blanks at the end</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Окно свёрнуто.</source>
+        <translation>Window minimized.</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>The game is over.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ставка принята: %1, лошадь %2, %3. Кредит %n долларов.</source>
+        <translation>
+            <numerusform>Stake booked: %1, horse %2, $%3. Credit: %n dollar.</numerusform>
+            <numerusform>Stake booked: %1, horse %2, $%3. Credit: %n dollars.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RaceCaller</name>
+    <message>
+        <source>Лошадь %1</source>
+        <translation>Horse %1</translation>
+    </message>
+    <message>
+        <source>Лошадь %1, место %2</source>
+        <translation>Horse %1, place %2</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1.</source>
+        <translation>Horse %1 leads.</translation>
+    </message>
+    <message>
+        <source>Половина дистанции: %1.</source>
+        <translation>Halfway: %1.</translation>
+    </message>
+    <message>
+        <source>Следом: %1.</source>
+        <translation>Then %1.</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1. Порядок: %2.</source>
+        <translation>Horse %1 leads. Order: %2.</translation>
+    </message>
+    <message>
+        <source>Последний забег: победила лошадь %1. Следом: %2.</source>
+        <translation>Last race: horse %1 won. Then %2.</translation>
+    </message>
+    <message>
+        <source>Забегов ещё не было.</source>
+        <translation>No race yet.</translation>
+    </message>
+</context>
+<context>
+    <name>UnansweredKeys</name>
+    <message>
+        <source>Ставки закрыты до конца забега.</source>
+        <translation>Bets are closed until the race ends.</translation>
+    </message>
+    <message>
+        <source>Регистрация закрыта: игра уже началась.</source>
+        <translation>Registration is closed: the game has begun.</translation>
+    </message>
+    <message>
+        <source>Ставку делает кнопка Ok: до неё — клавишей Tab.</source>
+        <translation>The OK button places the bet: Tab takes you there.</translation>
+    </message>
+    <message>
+        <source>Панель закрывает кнопка «Отменить».</source>
+        <translation>The Cancel button closes the panel.</translation>
+    </message>
+    <message>
+        <source>Правила закрывает F1.</source>
+        <translation>F1 closes the rules.</translation>
+    </message>
+    <message>
+        <source>Открытых панелей нет.</source>
+        <translation>No panel is open.</translation>
+    </message>
+    <message>
+        <source>Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.</source>
+        <translation>Nothing to move to: F2 — registration, F3 — bets, F6 — keys.</translation>
+    </message>
+    <message>
+        <source>Забег уже идёт.</source>
+        <translation>The race is already running.</translation>
     </message>
 </context>
 </TS>

@@ -79,8 +79,11 @@ void WindowAdapter::showCredit(int credit) {
 // changes while the list has the focus, and again on "where am I". Emptied first, so that the same
 // line for another player is a change too.
 void WindowAdapter::describeNameList(const QString& creditLine) {
-    m_controls.stCombo1->setAccessibleDescription(QString());
-    m_controls.stCombo1->setAccessibleDescription(creditLine);
+    // The list's text field has the focus once a name is chosen: it carries the line too.
+    for (QWidget* list : {static_cast<QWidget*>(m_controls.stCombo1), static_cast<QWidget*>(m_controls.stCombo1->lineEdit())}) {
+        list->setAccessibleDescription(QString());
+        list->setAccessibleDescription(creditLine);
+    }
 }
 
 // The hot spot follows its command, which also guards the key and the assistive tools' press.
@@ -113,6 +116,9 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
     // New to assistive technologies first, so that the states sent as it shows are the new objects'.
     if (visible) renewForAssistiveTechnology(frame);
     frame->setVisible(visible);
+    QList<QWidget*> runners;
+    for (int h = 1; h <= game::kHorses; ++h) runners << m_controls.horses[size_t(h)][0];
+    setRunnersUnderPanel(runners, m_frame1Shown || m_regFrameShown || m_stFrameShown);
 }
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {

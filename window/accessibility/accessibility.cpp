@@ -20,6 +20,7 @@
 #include "panel.h"
 #include "picture.h"
 #include "scene/addresses.h"
+#include "state_signals.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ private:
 // The pictures only decorate, except the runners, which are named by their horse and place; the
 // focus frame only shows the focus a screen reader follows anyway: neither is a child in the tree.
 bool isDecoration(const QWidget* widget) {
-    if (auto* picture = qobject_cast<const Picture*>(widget)) return picture->accessibleName().isEmpty();
+    if (auto* picture = qobject_cast<const Picture*>(widget))
+        return picture->accessibleName().isEmpty() || picture->property(kUnderPanel).toBool();
     return qobject_cast<const FocusMark*>(widget);
 }
 
@@ -111,14 +113,6 @@ void labelField(QWidget* window, scene::Id labelName, QWidget* field) {
     field->setAccessibleName(label->text());
 }
 
-// "Where am I" names the focused control and its label, not the panels round it: each control of
-// a panel says its panel in its description.
-void tellPanel(Panel* panel) {
-    const QString where = QCoreApplication::translate("Form1", "панель «%1»").arg(panel->accessibleName());
-    for (QWidget* control : panel->findChildren<QWidget*>())
-        if (control->focusPolicy() & Qt::TabFocus) control->setAccessibleDescription(where);
-}
-
 void nameGroup(QWidget* window, scene::Id panelName, const char* name) {
     auto* panel = window->findChild<Panel*>(controlName(panelName));
     if (!panel) qFatal("no panel %s", scene::name(panelName).data());
@@ -146,13 +140,13 @@ void describeForScreenReader(QWidget* window, const GameControls& controls) {
     using scene::Id;
     labelField(window, Id::reg_label1, controls.regText1);
     labelField(window, Id::st_label1, controls.stCombo1);
+    // The list's text field takes the focus once a name is chosen: it is named by the label too.
+    controls.stCombo1->lineEdit()->setAccessibleName(controls.stCombo1->accessibleName());
     labelField(window, Id::st_label3, controls.stText1);
     nameGroup(window, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
     nameGroup(window, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
     nameAddress(window, Id::ima, scene::kWebAddress);
     nameAddress(window, Id::Imag_0, scene::kMailAddress);
-    tellPanel(controls.regFrame);
-    tellPanel(controls.stFrame);
     auto* focusFirst = new FocusFirst(window);
     for (QLineEdit* field : {controls.regText1, controls.stText1}) field->installEventFilter(focusFirst);
 }

@@ -1,7 +1,9 @@
-// state_signals.h: a panel that shows comes to assistive technologies as new objects, with nothing of what they kept of it.
+// state_signals.h: controls that come and go reach assistive technologies as new objects, with nothing of what they kept of them.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include <QList>
 
 class QWidget;
 
@@ -13,3 +15,9 @@ class QWidget;
 // made anew: their accessible objects get new identities, which a screen reader reads afresh.
 // Nothing happens when no assistive technology is active.
 void renewForAssistiveTechnology(QWidget* panel);
+
+// The runners are in the accessible tree while no panel is shown over the track (a screen reader's
+// review would read them among the panel's lines): they leave it as a panel shows and come back,
+// new, once none is shown. `underPanel` is the property the window's accessible face reads.
+inline constexpr const char* kUnderPanel = "underPanel";
+void setRunnersUnderPanel(const QList<QWidget*>& runners, bool underPanel);

@@ -122,8 +122,8 @@ void ReadingTest::minimisingAndEndingAreSaid() {
     QVERIFY(driver.form().hasEnded());
 }
 
-// The runners as graphics named by their horse, the addresses as their text; the other pictures
-// (the animation cells, the title) stay out.
+// The runners as graphics named by their horse while no panel is over them, the addresses as their
+// text; the other pictures (the animation cells, the title) stay out.
 void ReadingTest::runnersAndAddressesAreInTheTree() {
     FormDriver driver;
     const auto children = childrenOf(&driver.form());
@@ -134,6 +134,11 @@ void ReadingTest::runnersAndAddressesAreInTheTree() {
     int graphics = 0;
     for (QAccessible::Role role : children) graphics += role == QAccessible::Graphic;
     QCOMPARE(graphics, game::kHorses);
+    // Under a panel the runners leave the tree, so that a review of the panel reads the panel alone.
+    QTest::keyClick(&driver.form(), Qt::Key_F1);
+    QVERIFY(!childrenOf(&driver.form()).contains(QStringLiteral("Лошадь 1")));
+    QTest::keyClick(&driver.form(), Qt::Key_F1);
+    QCOMPARE(childrenOf(&driver.form()).value(QStringLiteral("Лошадь 1")), QAccessible::Graphic);
 }
 
 // A key sent where the player's key goes: to the focused control, or to the window when none has the focus.
