@@ -42,14 +42,14 @@ test: build
 	    && echo "tests: $$(($$(date +%s) - start)) s"
 	@$(MAKE) --no-print-directory test-sanitize
 
-sanitized_tests = game_tests window_play_tests
+sanitized_tests = game_tests scene_tests window_play_tests
 test-sanitize:
 	@start=$$(date +%s); \
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON \
 	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" --log-level=WARNING \
 	&& cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(sanitized_tests) \
 	&& echo "sanitizer build: $$(($$(date +%s) - start)) s"
-	@start=$$(date +%s); ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) -L '^(rules|sanitized)$$' \
+	@start=$$(date +%s); ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) -L '^(rules|scene|sanitized)$$' \
 	    && echo "sanitizer tests: $$(($$(date +%s) - start)) s"
 
 # Every figure, then the four ratios the game is judged by (callgrind's instruction counts) together.

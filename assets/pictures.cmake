@@ -33,9 +33,10 @@ foreach(side IN LISTS IPPODROM_ICON_SIZES)
 endforeach()
 
 # The pictures that carry words (the toolbar's labels, the title). Their plain file is Russian, the
-# game's own language; each language listed here has a file of its own for each of them.
+# game's own language; every language the game is translated into (translations/languages.cmake)
+# has a file of its own for each of them, with the words its translation gives.
 set(IPPODROM_WORDED_PICTURES background title)
-set(IPPODROM_PICTURE_LANGUAGES en)
+set(IPPODROM_PICTURE_LANGUAGES ${IPPODROM_TRANSLATED_LANGUAGES})
 
 # ippodrom_picture_file(<out> <name> <language> <scale>): the file of a picture, e.g. "horse1_2.png",
 # "background_en.png", "title_en@2x.png". An empty language is the plain (Russian) picture.

@@ -16,6 +16,7 @@
 #include "game/random.h"
 #include "instruction_count.h"
 #include "null_window.h"
+#include "race_run.h"
 
 using namespace game;
 
@@ -43,11 +44,7 @@ static void BM_WholeRace(benchmark::State& state) {
     loadWithFourPlayers(game);
     long long ticks = 0;
     for (auto _ : state) {
-        game.Run1_Click();
-        while (game.state().raceRunning()) {
-            game.Timer1_Timer();
-            ++ticks;
-        }
+        ticks += runRace(game);
     }
     state.counters["ticks/race"] = benchmark::Counter(static_cast<double>(ticks) / state.iterations());
 }
@@ -78,8 +75,7 @@ static void BM_RaceBesideItsDraws(benchmark::State& state) {
         drawPaces(random, pace);
         benchmark::DoNotOptimize(pace);
         const auto t1 = Clock::now();
-        game.Run1_Click();
-        while (game.state().raceRunning()) game.Timer1_Timer();
+        runRace(game);
         const auto t2 = Clock::now();
         drawNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
         raceNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
@@ -126,8 +122,7 @@ int countChild(const char* what) {
     const auto run = [&](int times) {
         for (int r = 0; r < times; ++r) {
             if (races) {
-                game.Run1_Click();
-                while (game.state().raceRunning()) game.Timer1_Timer();
+                runRace(game);
             } else {
                 drawPaces(random, pace);
                 benchmark::DoNotOptimize(pace);

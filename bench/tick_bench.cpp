@@ -51,7 +51,7 @@ struct TickFigures {
     int races = 0;
 };
 
-TickFigures measureTicks(Form1& form, QTimer* timer, int ticks) {
+TickFigures measureTicks(Form1& form, const QTimer* timer, int ticks) {
     PaintArea area(&form);
     TickFigures figures;
     figures.micros.reserve(static_cast<size_t>(ticks));
@@ -99,7 +99,7 @@ int countTicks(bool fitted) {
     form.setFitToScreen(fitted);
     form.showGame();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    const QTimer* timer = &form.timer1();
     const auto tick = [&] {
         form.Timer1_Timer();
         QCoreApplication::processEvents();
@@ -141,7 +141,7 @@ int main(int argc, char* argv[]) {
     Form1 form(42);
     form.showGame();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    const QTimer* timer = &form.timer1();
 
     constexpr int kTicks = 3000;
     std::printf("platform            %s, window %dx%d at ratio %.2f\n", qPrintable(QGuiApplication::platformName()),

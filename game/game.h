@@ -19,7 +19,8 @@ namespace game {
 // exactly the rounded single-precision sum; the table spares the tick a division per horse.
 inline constexpr std::array<int16_t, 10> kStepTwipsByPace = {0, 400, 200, 133, 100, 80, 67, 57, 50, 44};
 
-// Twips a runner covers on one tick at the given pace (1..9). Inline, as the tick takes four.
+// Twips a runner covers on one tick at the given pace (1..9), checked against the table's bounds.
+// The tick itself reads the table by the pace's low bits, unchecked (race.cpp).
 inline int16_t stepTwips(int16_t pace) {
     return kStepTwipsByPace.at(static_cast<size_t>(pace));
 }

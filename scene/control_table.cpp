@@ -18,6 +18,7 @@ using enum Colour;
 using enum Event;
 using enum Id;
 
+//: The rules panel. Keep the line breaks of the list; each line is wrapped to the panel's width.
 constexpr const char* kRules = QT_TRANSLATE_NOOP(
     "Form1",
     "Правила игры:\n"
@@ -31,6 +32,11 @@ constexpr const char* kRules = QT_TRANSLATE_NOOP(
     "3. нажать на кнопку «старт»");
 
 using Row = ControlRow;
+
+// A runner's cell shows the picture named as its identifier: "horse4_1" for horse4(1).
+constexpr const char* runnerPicture(Id cell) {
+    return identifier(cell).data();
+}
 
 // clang-format off
 constexpr std::array kControls = {
@@ -120,65 +126,77 @@ constexpr std::array kControls = {
     // The runners (element 0, in their lanes), the hidden animation cells they take their pictures
     // from (elements 1 to 5) and the toolbar hot spots, in the game's creation order.
     Row{.id = horse4_1, .kind = Image, .place = {game::kStartPos, laneTop(4)},
-     .picture = "horse4_1", .visible = false},
+     .picture = runnerPicture(horse4_1), .visible = false},
     Row{.id = horse3_1, .kind = Image, .place = {game::kStartPos, laneTop(3)},
-     .picture = "horse3_1", .visible = false},
+     .picture = runnerPicture(horse3_1), .visible = false},
     Row{.id = horse2_1, .kind = Image, .place = {game::kStartPos, laneTop(2)},
-     .picture = "horse2_1", .visible = false},
+     .picture = runnerPicture(horse2_1), .visible = false},
     Row{.id = horse1_1, .kind = Image, .place = {game::kStartPos, laneTop(1)},
-     .picture = "horse1_1", .visible = false},
+     .picture = runnerPicture(horse1_1), .visible = false},
     Row{.id = horse4_5, .kind = Image, .place = {game::kStartPos, laneTop(4)},
-     .picture = "horse4_5", .visible = false},
+     .picture = runnerPicture(horse4_5), .visible = false},
     Row{.id = horse4_4, .kind = Image, .place = {game::kStartPos, laneTop(4)},
-     .picture = "horse4_4", .visible = false},
+     .picture = runnerPicture(horse4_4), .visible = false},
     Row{.id = horse4_3, .kind = Image, .place = {game::kStartPos, laneTop(4)},
-     .picture = "horse4_3", .visible = false},
+     .picture = runnerPicture(horse4_3), .visible = false},
     Row{.id = horse4_2, .kind = Image, .place = {game::kStartPos, laneTop(4)},
-     .picture = "horse4_2", .visible = false},
+     .picture = runnerPicture(horse4_2), .visible = false},
     Row{.id = horse3_5, .kind = Image, .place = {game::kStartPos, laneTop(3)},
-     .picture = "horse3_5", .visible = false},
+     .picture = runnerPicture(horse3_5), .visible = false},
     Row{.id = horse3_4, .kind = Image, .place = {game::kStartPos, laneTop(3)},
-     .picture = "horse3_4", .visible = false},
+     .picture = runnerPicture(horse3_4), .visible = false},
     Row{.id = horse3_3, .kind = Image, .place = {game::kStartPos, laneTop(3)},
-     .picture = "horse3_3", .visible = false},
+     .picture = runnerPicture(horse3_3), .visible = false},
     Row{.id = horse3_2, .kind = Image, .place = {game::kStartPos, laneTop(3)},
-     .picture = "horse3_2", .visible = false},
+     .picture = runnerPicture(horse3_2), .visible = false},
     Row{.id = horse4_0, .kind = Image, .place = {game::kStartPos, laneTop(4)},
-     .picture = "horse4_0"},
+     .picture = runnerPicture(horse4_0)},
     Row{.id = horse3_0, .kind = Image, .place = {game::kStartPos, laneTop(3)},
-     .picture = "horse3_0"},
+     .picture = runnerPicture(horse3_0)},
     Row{.id = horse2_5, .kind = Image, .place = {game::kStartPos, laneTop(2)},
-     .picture = "horse2_5", .visible = false},
+     .picture = runnerPicture(horse2_5), .visible = false},
     Row{.id = horse2_4, .kind = Image, .place = {game::kStartPos, laneTop(2)},
-     .picture = "horse2_4", .visible = false},
+     .picture = runnerPicture(horse2_4), .visible = false},
     Row{.id = horse2_3, .kind = Image, .place = {game::kStartPos, laneTop(2)},
-     .picture = "horse2_3", .visible = false},
+     .picture = runnerPicture(horse2_3), .visible = false},
     Row{.id = horse2_2, .kind = Image, .place = {game::kStartPos, laneTop(2)},
-     .picture = "horse2_2", .visible = false},
+     .picture = runnerPicture(horse2_2), .visible = false},
     Row{.id = horse2_0, .kind = Image, .place = {game::kStartPos, laneTop(2)},
-     .picture = "horse2_0"},
+     .picture = runnerPicture(horse2_0)},
     Row{.id = horse1_5, .kind = Image, .place = {game::kStartPos, laneTop(1)},
-     .picture = "horse1_5", .visible = false},
+     .picture = runnerPicture(horse1_5), .visible = false},
     Row{.id = i_inf_0, .kind = HotSpot, .place = {120, 120, 495, 465},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Информация "), .event = Click},
     Row{.id = Minimize_0, .kind = HotSpot, .place = {10800, 0, 510, 585},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Свернуть "), .event = Click},
     Row{.id = i_close_0, .kind = HotSpot, .place = {11400, 0, 510, 585},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Выход "), .event = MouseUp},
     Row{.id = horse1_4, .kind = Image, .place = {game::kStartPos, laneTop(1)},
-     .picture = "horse1_4", .visible = false},
+     .picture = runnerPicture(horse1_4), .visible = false},
     Row{.id = horse1_3, .kind = Image, .place = {game::kStartPos, laneTop(1)},
-     .picture = "horse1_3", .visible = false},
+     .picture = runnerPicture(horse1_3), .visible = false},
     Row{.id = horse1_2, .kind = Image, .place = {game::kStartPos, laneTop(1)},
-     .picture = "horse1_2", .visible = false},
+     .picture = runnerPicture(horse1_2), .visible = false},
     Row{.id = reg_i_0, .kind = HotSpot, .place = {1080, 0, 2040, 540},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Регистрация "), .event = MouseUp},
     Row{.id = Run1, .kind = HotSpot, .place = {3360, 0, 3975, 495},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Старт "), .event = Click},
     Row{.id = Stavka_0, .kind = HotSpot, .place = {7560, 0, 2640, 540},
+     //: A toolbar button's tooltip: keep the blank at each end, which pads the tip's box; the
+     //: screen reader reads the name without them.
      .toolTip = QT_TRANSLATE_NOOP("Form1", " Сделать ставки "), .event = MouseUp},
     Row{.id = horse1_0, .kind = Image, .place = {game::kStartPos, laneTop(1)},
-     .picture = "horse1_0"},
+     .picture = runnerPicture(horse1_0)},
 };
 // clang-format on
 

@@ -49,6 +49,13 @@ inline constexpr std::string_view kNames[] = {
 #undef IPPODROM_ONE
 #undef IPPODROM_ELEMENT
 };
+inline constexpr std::string_view kIdentifiers[] = {
+#define IPPODROM_ONE(name) #name,
+#define IPPODROM_ELEMENT(name, index) #name "_" #index,
+    IPPODROM_SCENE_CONTROLS(IPPODROM_ONE, IPPODROM_ELEMENT)
+#undef IPPODROM_ONE
+#undef IPPODROM_ELEMENT
+};
 }  // namespace detail
 
 inline constexpr std::size_t kControlCount = std::size(detail::kNames);
@@ -60,6 +67,11 @@ constexpr std::size_t indexOf(Id id) {
 // The control's name as the window's objects, the traces and the tests write it: "Label2(1)", "Run1".
 constexpr std::string_view name(Id id) {
     return detail::kNames[indexOf(id)];
+}
+
+// The identifier as the code spells it, "Label2_1", "Run1"; a literal, so its data() ends in a zero.
+constexpr std::string_view identifier(Id id) {
+    return detail::kIdentifiers[indexOf(id)];
 }
 
 // Every identifier, in the order of the list above.

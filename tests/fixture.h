@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 #include "game_access.h"
+#include "race_run.h"
 #include "recorder.h"
 
 class GameTest : public ::testing::Test {
@@ -35,14 +36,7 @@ protected:
         for (int h = 1; h <= game::kHorses; ++h)
             for (int s = 1; s <= game::kSteps; ++s) arrange().pace[h][s] = (h == fast) ? 1 : 9;
     }
-    int tickUntilEnd() {
-        int ticks = 0;
-        while (st().raceRunning()) {
-            g.Timer1_Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
+    int tickUntilEnd() { return ::tickUntilEnd(g); }
     std::string caption(const std::string& control) const {
         std::string last;
         const std::string prefix = "caption " + control + " \"";

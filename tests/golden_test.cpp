@@ -18,8 +18,7 @@ std::string playScriptedGame() {
     auto say = [&](const std::string& what) { w.lines.push_back("# " + what); };
     auto race = [&] {
         say("start");
-        g.Run1_Click();
-        while (g.state().raceRunning()) g.Timer1_Timer();
+        runRace(g);
     };
     auto bet = [&](int listIndex, const char* amount, int horse) {
         say(std::string("stake ") + amount + " on " + std::to_string(horse) + " by entry " +

@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "null_window.h"
+#include "race_run.h"
 
 using namespace game;
 
@@ -19,12 +20,7 @@ TEST(Odds, TwoHundredThousandRacesGiveTheKnownChancesAndLengths) {
     long long totalTicks = 0, within65to82 = 0;
     int shortest = 1000, longest = 0;
     for (int race = 0; race < kRaces; ++race) {
-        g.Run1_Click();
-        int ticks = 0;
-        while (g.state().raceRunning()) {
-            g.Timer1_Timer();
-            ++ticks;
-        }
+        const int ticks = runRace(g);
         ++wins[g.state().winner];
         totalTicks += ticks;
         within65to82 += ticks >= 65 && ticks <= 82;

@@ -203,8 +203,7 @@ TEST_F(RaceTest, FinishingTickSetsWinnerThenSettlesThenStopsTheTimer) {
     Game game(spy, 3);
     spy.game = &game;
     game.Form_Load();
-    game.Run1_Click();
-    while (game.state().raceRunning()) game.Timer1_Timer();
+    runRace(game);
     ASSERT_GE(spy.winnerAtSettlement, 1);
     EXPECT_EQ(spy.winnerAtSettlement, game.state().winner);
     const auto& l = spy.lines;

@@ -43,7 +43,7 @@ TEST_F(SettlementTest, PaysThreeTimesTheStakeOnTheWinnerOnly) {
         GameState& s = game::arrange(game);
         for (int h = 1; h <= kHorses; ++h) s.pace[h].fill(h == c.winner ? 1 : 9);
         w.clear();
-        while (s.raceRunning()) game.Timer1_Timer();
+        ::tickUntilEnd(game);
         ASSERT_EQ(s.winner, c.winner);
         for (size_t n = 0; n < c.credits.size(); ++n) {
             EXPECT_EQ(s.players[n + 1].credit, c.credits[n]) << "player " << n + 1;

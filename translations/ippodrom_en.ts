@@ -11,6 +11,7 @@
 1. надо зарегистрироваться
 2. сделать ставки
 3. нажать на кнопку «старт»</source>
+        <extracomment>The rules panel. Keep the line breaks of the list; each line is wrapped to the panel&apos;s width.</extracomment>
         <translation>Rules of the game:
 Up to 4 people can play. After registering, each player is given a credit of $2000. Each player can bet on one horse or on several. A player who runs out of money drops out of the game.  
 
@@ -77,30 +78,37 @@ How to play:
     </message>
     <message>
         <source> Информация </source>
+        <extracomment>A toolbar button&apos;s tooltip: keep the blank at each end, which pads the tip&apos;s box; the screen reader reads the name without them.</extracomment>
         <translation> Information </translation>
     </message>
     <message>
         <source> Свернуть </source>
+        <extracomment>A toolbar button&apos;s tooltip: keep the blank at each end, which pads the tip&apos;s box; the screen reader reads the name without them.</extracomment>
         <translation> Minimize </translation>
     </message>
     <message>
         <source> Выход </source>
+        <extracomment>A toolbar button&apos;s tooltip: keep the blank at each end, which pads the tip&apos;s box; the screen reader reads the name without them.</extracomment>
         <translation> Exit </translation>
     </message>
     <message>
         <source> Регистрация </source>
+        <extracomment>A toolbar button&apos;s tooltip: keep the blank at each end, which pads the tip&apos;s box; the screen reader reads the name without them.</extracomment>
         <translation> Registration </translation>
     </message>
     <message>
         <source> Старт </source>
+        <extracomment>A toolbar button&apos;s tooltip: keep the blank at each end, which pads the tip&apos;s box; the screen reader reads the name without them.</extracomment>
         <translation> Start </translation>
     </message>
     <message>
         <source> Сделать ставки </source>
+        <extracomment>A toolbar button&apos;s tooltip: keep the blank at each end, which pads the tip&apos;s box; the screen reader reads the name without them.</extracomment>
         <translation> Place bets </translation>
     </message>
     <message numerus="yes">
         <source>Ваш кредит: %n долларов</source>
+        <extracomment>The stakes panel&apos;s credit line. The Russian keeps &quot;долларов&quot; for every number, as the game has always written it; every other language gives each number its own form.</extracomment>
         <translation>
             <numerusform>Your credit: %n dollar</numerusform>
             <numerusform>Your credit: %n dollars</numerusform>
@@ -108,6 +116,7 @@ How to play:
     </message>
     <message>
         <source>Победила %1 лошадь</source>
+        <extracomment>The line below the track when a race ends: %1 is the winning horse, 1 to 4.</extracomment>
         <translation>Horse %1 wins</translation>
     </message>
     <message>
@@ -149,14 +158,6 @@ How to play:
     <message>
         <source>Лошади</source>
         <translation>Horses</translation>
-    </message>
-    <message>
-        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
-        <translation>Bets on a horse race, up to four players. Register first. %1</translation>
-    </message>
-    <message>
-        <source>Клавиши — F6.</source>
-        <translation>Keys: F6.</translation>
     </message>
     <message>
         <source>Во весь экран</source>
@@ -222,10 +223,12 @@ How to play:
     </message>
     <message>
         <source>%1 — %2</source>
+        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button or command (%2, &quot;Information&quot;), one item of the list of keys.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Клавиши: %1.</source>
+        <extracomment>%1 is the list of every key with its button, joined as the list separator says.</extracomment>
         <translation>Keys: %1.</translation>
     </message>
     <message numerus="yes">
@@ -247,12 +250,44 @@ How to play:
         <source>Забег начался.</source>
         <translation>The race has started.</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then the order behind it and every player&apos;s credit (%2, &quot;Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
     <message numerus="yes">
         <source>%1: %n долларов</source>
+        <extracomment>One item of the list of credits said when a race ends: the player&apos;s name (%1) and credit.</extracomment>
         <translation>
             <numerusform>%1: %n dollar</numerusform>
             <numerusform>%1: %n dollars</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n долларов</source>
+        <extracomment>An amount of play dollars inside a sentence, as in &quot;Stake booked: Ann, horse 2, 500 dollars.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n dollar</numerusform>
+            <numerusform>%n dollars</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list said in one sentence (&quot;F1 — Information, F2 — Registration&quot;): the comma and the blank after it, as the language writes them.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ваш кредит: %n долларов</source>
+        <extracomment>Said when a name is chosen in the stakes panel&apos;s list: that player&apos;s credit.</extracomment>
+        <translation>
+            <numerusform>Your credit: %n dollar</numerusform>
+            <numerusform>Your credit: %n dollars</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Ставка не принята: выберите лошадь от 1 до 4.</source>
@@ -268,10 +303,20 @@ How to play:
     </message>
     <message numerus="yes">
         <source>%1, пробелов в конце: %n</source>
+        <extracomment>A player&apos;s name (%1) whose end has blanks, which are not heard: how many (%n).</extracomment>
         <translation>
             <numerusform>%1, with a blank at the end</numerusform>
             <numerusform>%1, with %n blanks at the end</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
+        <extracomment>The window&apos;s description at the start, said with its name: %1 is the sentence of the keys.</extracomment>
+        <translation>Bets on a horse race, up to four players. Register first. %1</translation>
+    </message>
+    <message>
+        <source>Клавиши — F6.</source>
+        <translation>Keys: F6.</translation>
     </message>
     <message>
         <source>Окно свёрнуто.</source>
@@ -281,12 +326,33 @@ How to play:
         <source>Игра окончена.</source>
         <translation>The game is over.</translation>
     </message>
-    <message numerus="yes">
-        <source>Ставка принята: %1, лошадь %2, %3. Кредит %n долларов.</source>
-        <translation>
-            <numerusform>Stake booked: %1, horse %2, $%3. Credit: %n dollar.</numerusform>
-            <numerusform>Stake booked: %1, horse %2, $%3. Credit: %n dollars.</numerusform>
-        </translation>
+    <message>
+        <source>Ставка принята: %1, лошадь %2, %3. Кредит %4.</source>
+        <extracomment>Joined sentence, short, as it is heard after every stake: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars already worded (&quot;1500 dollars&quot;).</extracomment>
+        <translation>Stake booked: %1, horse %2, $%3. Credit: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Ипподром</source>
+        <extracomment>The game&apos;s name, painted large on the rules panel (a picture 151 by 44 pixels: a long name is drawn smaller).</extracomment>
+        <translation>Hippodrome</translation>
+    </message>
+    <message>
+        <source>регистрация</source>
+        <extracomment>Painted on the toolbar&apos;s registration button, lower case as the Russian; about 14 letters fit.</extracomment>
+        <translation>registration</translation>
+    </message>
+    <message>
+        <source>старт</source>
+        <extracomment>Painted on the toolbar&apos;s start button, lower case as the Russian.</extracomment>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>сделать ставки</source>
+        <extracomment>Painted on the toolbar&apos;s stakes button, lower case as the Russian; about 16 letters fit.</extracomment>
+        <translation>place bets</translation>
     </message>
 </context>
 <context>

@@ -22,15 +22,14 @@
 #include "focus_mark.h"
 #include "held_key_filter.h"
 #include "hot_spot.h"
-#include "key_words.h"
 #include "name_box.h"
 #include "name_list.h"
 #include "narrator.h"
 #include "panel.h"
 #include "picture.h"
 #include "race_caller.h"
-#include "unanswered_keys.h"
 #include "twips.h"
+#include "unanswered_keys.h"
 
 namespace {
 
@@ -49,9 +48,9 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
       m_fitToScreen(fitToScreen),
       m_timer1(this),
       m_stage(*this, language),
-      m_adapter(m_stage, m_gameControls,
+      m_adapter(m_stage, m_timer1,
                 [this] {
-                    m_narrator->gameEnded();
+                    m_narrator->programEnded();
                     emit programEnded();
                 }),
       m_game(m_adapter, seed) {
@@ -66,18 +65,20 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     m_stage.build(scale);
     m_background = pictureAtScale(QStringLiteral("background"));
     for (const ControlRow& row : controlTable()) connectEvent(row);
-    findControls();
-    m_gameControls.frame1->stopClicksOnChildren();
+    auto* information = control<Panel>(Id::Frame1);
+    information->stopClicksOnChildren();
     // The information panel has no caption of its own: a screen reader calls it by its button's words.
-    m_gameControls.frame1->setAccessibleName(control<HotSpot>(Id::i_inf_0)->accessibleName());
-    m_gameControls.regText1->setValidator(new NameValidator(m_gameControls.regText1));
-    describeForScreenReader(this, m_gameControls);
-    m_narrator = new Narrator(this, m_gameControls, m_game);
-    m_raceCaller = new RaceCaller(this, m_gameControls, m_narrator->announcer());
-    m_adapter.setRaceCaller(m_raceCaller);
+    information->setAccessibleName(hotSpotName(Id::i_inf_0));
+    auto* nameBox = control<QLineEdit>(Id::reg_text1);
+    nameBox->setValidator(new NameValidator(nameBox));
+    describeForScreenReader(m_stage);
+    m_narrator = new Narrator(this);
+    m_adapter.tell(m_narrator);
+    m_raceCaller = new RaceCaller(m_stage, m_narrator->announcer());
+    m_adapter.tell(m_raceCaller);
     m_narrator->setRaceCaller(m_raceCaller);
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(Id::reg_command2));
-    m_unansweredKeys = new UnansweredKeys(this, m_gameControls, m_narrator->announcer());
+    m_unansweredKeys = new UnansweredKeys(m_stage, m_narrator->announcer());
     connect(m_enterKeys, &EnterKeyFilter::pressedNothing, m_unansweredKeys, &UnansweredKeys::enterPressedNothing);
     createTimer();
     createCommands();
@@ -119,10 +120,8 @@ void Form1::createCommands() {
     for (const CommandRow& row : commandTable()) {
         auto* command = new Command(row, this, row.hotSpot ? control<HotSpot>(*row.hotSpot) : nullptr);
         connect(command, &Command::raised, this, &Form1::runCommand);
-        if (row.hotSpot == scene::idOf(game::Control::Stavka)) m_gameControls.stavka = command;
-        if (row.hotSpot == scene::idOf(game::Control::reg_i)) m_gameControls.regI = command;
+        m_adapter.addCommand(command);
     }
-    if (!m_gameControls.stavka || !m_gameControls.regI) qFatal("the rules' two hot spots have no command");
 }
 
 // A few commands do a little more from the keyboard, where the player has no mouse in hand.
@@ -144,7 +143,6 @@ void Form1::runCommand(CommandId command, bool byKey) {
 }
 
 void Form1::createTimer() {
-    m_gameControls.timer1 = &m_timer1;
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(kTimer1IntervalMs);
     m_timer1.setTimerType(Qt::PreciseTimer);
@@ -160,13 +158,13 @@ void Form1::toggleInformation() {
 // replaces the last one registered instead of running on from it; the text itself stays.
 void Form1::openRegistrationForKeyboard() {
     reg_i_MouseUp();
-    if (m_adapter.panelShown(game::Control::reg_frame)) m_gameControls.regText1->selectAll();
+    if (m_adapter.panelShown(game::Control::reg_frame)) control<QLineEdit>(Id::reg_text1)->selectAll();
 }
 
 // From the keyboard the panel also takes the focus, on its first control, the name list.
 void Form1::openStakesForKeyboard() {
     Stavka_MouseUp();
-    if (m_adapter.panelShown(game::Control::st_frame)) m_gameControls.stCombo1->setFocus(Qt::ShortcutFocusReason);
+    if (m_adapter.panelShown(game::Control::st_frame)) control<NameList>(Id::st_combo1)->setFocus(Qt::ShortcutFocusReason);
 }
 
 // A hot spot's event raises its command, which connects it; every other event raises its handler.
@@ -192,25 +190,6 @@ void Form1::raiseEvent(Id control) {
     case Id::st_Command2: st_Command2_Click(); break;
     default: qFatal("%s has no handler", scene::name(control).data());
     }
-}
-
-void Form1::findControls() {
-    GameControls& c = m_gameControls;
-    c.label1 = control<CaptionLabel>(Id::Label1);
-    for (int i = 0; i < game::kMaxPlayers; ++i) {
-        c.label2[i] = control<CaptionLabel>(scene::nameLabel(i));
-        c.label3[i] = control<CaptionLabel>(scene::creditLabel(i));
-    }
-    c.stLabel2 = control<CaptionLabel>(Id::st_label2);
-    c.frame1 = control<Panel>(Id::Frame1);
-    c.regFrame = control<Panel>(Id::reg_frame);
-    c.stFrame = control<Panel>(Id::st_frame);
-    c.regText1 = control<QLineEdit>(Id::reg_text1);
-    c.stText1 = control<QLineEdit>(Id::st_text1);
-    c.stCombo1 = control<NameList>(Id::st_combo1);
-    for (int k = 1; k <= game::kHorses; ++k) c.stOption1[k] = control<QRadioButton>(scene::horseOption(k));
-    for (int h = 1; h <= game::kHorses; ++h)
-        for (int k = 0; k <= game::kCells; ++k) c.horses[h][k] = control<Picture>(scene::runner(h, k));
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -250,12 +229,10 @@ void Form1::paintEvent(QPaintEvent* event) {
 
 void Form1::Run1_Click() {
     m_game.Run1_Click();
-    m_narrator->raceMayHaveChanged();
 }
 
 void Form1::Timer1_Timer() {
     m_game.Timer1_Timer();
-    m_narrator->raceMayHaveChanged();
 }
 
 void Form1::reg_i_MouseUp() {
@@ -263,7 +240,7 @@ void Form1::reg_i_MouseUp() {
 }
 
 void Form1::reg_command2_Click() {
-    const QString name = m_gameControls.regText1->text();
+    const QString name = control<QLineEdit>(Id::reg_text1)->text();
     m_narrator->registrationDone(name, m_game.reg_command2_Click(name.toStdU16String()));
 }
 
@@ -276,15 +253,15 @@ void Form1::Stavka_MouseUp() {
 }
 
 void Form1::st_combo1_Click() {
-    m_game.st_combo1_Click(m_gameControls.stCombo1->currentIndex());
+    m_game.st_combo1_Click(control<NameList>(Id::st_combo1)->currentIndex());
 }
 
 void Form1::st_command1_Click() {
     int chosenHorse = 0;
     for (int k = 1; k <= game::kHorses; ++k)
-        if (m_gameControls.stOption1[k]->isChecked()) chosenHorse = k;
-    const std::u16string amount = m_gameControls.stText1->text().toStdU16String();
-    const std::u16string shownName = m_gameControls.stCombo1->currentText().toStdU16String();
+        if (control<QRadioButton>(scene::horseOption(k))->isChecked()) chosenHorse = k;
+    const std::u16string amount = control<QLineEdit>(Id::st_text1)->text().toStdU16String();
+    const std::u16string shownName = control<NameList>(Id::st_combo1)->currentText().toStdU16String();
     m_narrator->stakeDone(m_game.st_command1_Click(amount, chosenHorse, shownName));
 }
 

@@ -14,7 +14,6 @@
 #include "game/game.h"
 #include "game/window_ops.h"
 #include "desktop_factors.h"
-#include "game_controls.h"
 #include "stage.h"
 #include "scene/control_table.h"
 #include "scene_scale.h"
@@ -55,6 +54,12 @@ public:
     QPixmap pictureAtScale(const QString& name) const { return m_stage.pictureAtScale(name); }
 
     const game::Game& game() const { return m_game; }
+    // A control of the scene as its class (a control of another class is a fault), and the race's timer.
+    template <typename T = QWidget>
+    T* control(scene::Id id) const {
+        return m_stage.control<T>(id);
+    }
+    const QTimer& timer1() const { return m_timer1; }
     // True once the pictures that the first frame does not show (the animation cells, the
     // information panel's) and the window icon are loaded: just after the first frame is painted,
     // or at once when the game needs one of them first.
@@ -100,14 +105,11 @@ private:
     void raiseEvent(scene::Id control);
     // A command asked for and allowed: by its hot spot, its key or an assistive tool.
     void runCommand(CommandId command, bool byKey);
-    void findControls();
     void createTimer();
     void createCommands();
     SceneScale chooseFirstScale();
     void updateSceneScale();
     void setSceneScale(const SceneScale& scale);
-    template <typename T>
-    T* control(scene::Id id) const { return m_stage.control<T>(id); }
 
     bool m_fitToScreen = false;
     DesktopFactors m_desktopFactors;
@@ -116,8 +118,6 @@ private:
     bool m_startUpQueued = false;
     QTimer m_timer1;
     Stage m_stage;
-    // The controls the rules act on and the events read, looked up once by name.
-    GameControls m_gameControls;
     WindowAdapter m_adapter;  // the rules' window; before the game, which keeps a reference to it
     game::Game m_game;
     EnterKeyFilter* m_enterKeys = nullptr;

@@ -52,7 +52,7 @@ void Form1::setSceneScale(const SceneScale& scale) {
     if (resized) {
         // A tooltip or an open list would stand where its control was.
         QToolTip::hideText();
-        m_gameControls.stCombo1->hidePopup();
+        control<NameList>(scene::Id::st_combo1)->hidePopup();
         setFont(gameFont(kDefaultFontPixels, false, scale.factor));
         QToolTip::setFont(scale.factor == 1 ? m_toolTipFont : scaledFont(m_toolTipFont, scale.factor));
     }

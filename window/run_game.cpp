@@ -33,7 +33,7 @@ int runGame(int argc, char* argv[]) {
     QApplication app(argc, argv);
     displayGuard.reset();
     QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Ippodrom"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(IPPODROM_APP_ID));
     registerGameFonts();
     const Language language = systemLanguage();
     Translations translations;

@@ -6,7 +6,7 @@
 # EXPECTED_FILES lists, one a line and relative to the prefix, every file the install must hold.
 set -eu
 build=$1 expected=$2
-id=org.example.Ippodrom
+id=$IPPODROM_APP_ID
 
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT

@@ -77,7 +77,7 @@ elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
 cp "$dest/frame.png" "$shot"
 
 # An X11 dock finds the menu entry, and so the icon, of a window by its class.
-wmClass=$(sed -n 's/^StartupWMClass=//p' "$dest/root/usr/share/applications/org.example.Ippodrom.desktop")
+wmClass=$(sed -n 's/^StartupWMClass=//p' "$dest/root/usr/share/applications/$IPPODROM_APP_ID.desktop")
 xprop -id "$w" WM_CLASS | grep -q "\"$wmClass\"\$" ||
     fail "the window's class is not '$wmClass', as the menu entry says: $(xprop -id "$w" WM_CLASS)"
 echo "'$command': window $w, ${width}x$height, painted with $colours colours within $elapsed ms of the start; frame in $shot"

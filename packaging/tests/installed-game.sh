@@ -33,7 +33,7 @@ installGame() {
 # menuCommand [ACTION]: the command the installed menu entry (or its action ACTION) starts; its
 # words need no quoting.
 menuCommand() {
-    entry=$dest/root/usr/share/applications/org.example.Ippodrom.desktop
+    entry=$dest/root/usr/share/applications/$IPPODROM_APP_ID.desktop
     section=${1:+Desktop Action $1}
     command=$(awk -v s="[${section:-Desktop Entry}]" '/^\[/ { here = ($0 == s) } here && /^Exec=/ { sub(/^Exec=/, ""); print; exit }' "$entry")
     [ -n "$command" ] || fail "the menu entry has no command${1:+ for its action $1}"

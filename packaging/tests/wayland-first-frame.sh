@@ -87,6 +87,6 @@ cp "$dest/screen.png" "$shot"
 
 # The compositor knows the window by the id of the menu entry, which finds the icon and name.
 # libwayland writes the object as xdg_toplevel@24 up to 1.22 (Debian 12), xdg_toplevel#24 from 1.23.
-grep -q 'xdg_toplevel[@#][0-9]*\.set_app_id("org\.example\.Ippodrom")' "$dest/game.log" ||
-    fail "the game did not give Wayland the app id org.example.Ippodrom"
+grep -qE "xdg_toplevel[@#][0-9]*\.set_app_id\(\"$(echo "$IPPODROM_APP_ID" | sed 's/\./\\./g')\"\)" "$dest/game.log" ||
+    fail "the game did not give Wayland the app id $IPPODROM_APP_ID"
 echo "'$command': native Wayland window over the whole ${width}x$height screen, painted with $colours colours within $elapsed ms of the start; screen in $shot"

@@ -14,6 +14,7 @@ struct PictureWords {
     QString stakes;
 };
 
-// The words of a language: "" for the plain pictures, which speak Russian, or a code such as "en".
-// None for a language nobody has written them in.
+// The words of a language: "" for the plain pictures, which speak Russian, or a code such as "en",
+// as the game's translation into it gives them. None when that translation is missing or lacks a
+// word: a picture is never drawn with the Russian words under another language's name.
 std::optional<PictureWords> pictureWords(const QString &language);

@@ -6,20 +6,19 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "control_name.h"
 #include "focus_mark.h"
-#include "game_controls.h"
 #include "hot_spot.h"
 #include "line_edit_accessible.h"
-#include "name_list.h"
 #include "panel.h"
 #include "picture.h"
 #include "scene/addresses.h"
+#include "stage.h"
 #include "state_signals.h"
 
 namespace {
@@ -106,24 +105,20 @@ protected:
     }
 };
 
-void labelField(QWidget* window, scene::Id labelName, QWidget* field) {
-    auto* label = window->findChild<QLabel*>(controlName(labelName));
-    if (!label) qFatal("no label %s", scene::name(labelName).data());
+void labelField(const Stage& stage, scene::Id labelName, scene::Id fieldName) {
+    auto* label = stage.control<QLabel>(labelName);
+    QWidget* field = stage.widget(fieldName);
     label->setBuddy(field);
     field->setAccessibleName(label->text());
 }
 
-void nameGroup(QWidget* window, scene::Id panelName, const char* name) {
-    auto* panel = window->findChild<Panel*>(controlName(panelName));
-    if (!panel) qFatal("no panel %s", scene::name(panelName).data());
-    panel->setAccessibleName(QCoreApplication::translate("Form1", name));
+void nameGroup(const Stage& stage, scene::Id panelName, const char* name) {
+    stage.control<Panel>(panelName)->setAccessibleName(QCoreApplication::translate("Form1", name));
 }
 
 // The addresses on the information panel are pictures of their text: read out, they are the text.
-void nameAddress(QWidget* window, scene::Id picture, const char* address) {
-    auto* shown = window->findChild<Picture*>(controlName(picture));
-    if (!shown) qFatal("no picture %s", scene::name(picture).data());
-    shown->setAccessibleName(QString::fromLatin1(address));
+void nameAddress(const Stage& stage, scene::Id picture, const char* address) {
+    stage.control<Picture>(picture)->setAccessibleName(QString::fromLatin1(address));
 }
 
 }  // namespace
@@ -136,17 +131,18 @@ void installGameAccessibility() {
     Q_UNUSED(installed);
 }
 
-void describeForScreenReader(QWidget* window, const GameControls& controls) {
+void describeForScreenReader(const Stage& stage) {
     using scene::Id;
-    labelField(window, Id::reg_label1, controls.regText1);
-    labelField(window, Id::st_label1, controls.stCombo1);
+    labelField(stage, Id::reg_label1, Id::reg_text1);
+    labelField(stage, Id::st_label1, Id::st_combo1);
     // The list's text field takes the focus once a name is chosen: it is named by the label too.
-    controls.stCombo1->lineEdit()->setAccessibleName(controls.stCombo1->accessibleName());
-    labelField(window, Id::st_label3, controls.stText1);
-    nameGroup(window, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
-    nameGroup(window, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
-    nameAddress(window, Id::ima, scene::kWebAddress);
-    nameAddress(window, Id::Imag_0, scene::kMailAddress);
-    auto* focusFirst = new FocusFirst(window);
-    for (QLineEdit* field : {controls.regText1, controls.stText1}) field->installEventFilter(focusFirst);
+    auto* names = stage.control<QComboBox>(Id::st_combo1);
+    names->lineEdit()->setAccessibleName(names->accessibleName());
+    labelField(stage, Id::st_label3, Id::st_text1);
+    nameGroup(stage, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
+    nameGroup(stage, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
+    nameAddress(stage, Id::ima, scene::kWebAddress);
+    nameAddress(stage, Id::Imag_0, scene::kMailAddress);
+    auto* focusFirst = new FocusFirst(&stage.host());
+    for (Id field : {Id::reg_text1, Id::st_text1}) stage.widget(field)->installEventFilter(focusFirst);
 }

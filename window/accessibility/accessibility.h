@@ -3,8 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct GameControls;
-class QWidget;
+class Stage;
 
 // Hot spots read as push buttons named by their tooltip's words, with a press action and the
 // key of their command, described by what the command does; a disabled one is not sensitive.
@@ -16,4 +15,4 @@ void installGameAccessibility();
 // Names what the screen shows by position only: each field by the label before it (also its
 // labelled-by relation), the credits panel and the horses' group by the captions they never show.
 // An empty text field taking the focus is spoken too, with its label.
-void describeForScreenReader(QWidget* window, const GameControls& controls);
+void describeForScreenReader(const Stage& stage);

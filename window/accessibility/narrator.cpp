@@ -5,29 +5,23 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
 #include <QStringList>
 
-#include "caption_label.h"
 #include "commands.h"
-#include "hot_spot.h"
-#include "name_list.h"
-#include "key_words.h"
-#include "panel.h"
 #include "race_caller.h"
+#include "wording.h"
 
 // Blanks at the end of a name are heard as nothing: "Ann" and "Ann " would sound the same.
 QString spokenName(const QString& name) {
     qsizetype blanks = 0;
     while (blanks < name.size() && name[name.size() - 1 - blanks].isSpace()) ++blanks;
     if (blanks == 0 || blanks == name.size()) return name;
+    //: A player's name (%1) whose end has blanks, which are not heard: how many (%n).
     return Narrator::tr("%1, пробелов в конце: %n", nullptr, int(blanks)).arg(name.left(name.size() - blanks));
 }
 
 namespace {
-
-QString playerName(const game::Player& player) {
-    return spokenName(QString::fromStdU16String(player.name));
-}
 
 // Nothing is said once the program has ended: no one is there to hear it.
 QString registrationRefused(game::RegistrationRefusal refusal, const QString& name) {
@@ -40,6 +34,19 @@ QString registrationRefused(game::RegistrationRefusal refusal, const QString& na
         return Narrator::tr("Регистрация не принята: играют уже четыре игрока.");
     }
     return {};
+}
+
+// An amount in dollars with the word in the number's plural form, for the sentences that hold two.
+QString dollars(int amount) {
+    //: An amount of play dollars inside a sentence, as in "Stake booked: Ann, horse 2, 500 dollars.".
+    return Narrator::tr("%n долларов", nullptr, amount);
+}
+
+// The items of a list said in one sentence: the keys, the players' credits.
+QString joined(const QStringList& items) {
+    //: Between the items of a list said in one sentence ("F1 — Information, F2 — Registration"):
+    //: the comma and the blank after it, as the language writes them.
+    return items.join(Narrator::tr(", "));
 }
 
 QString stakeRefused(game::StakeRefusal refusal, int credit) {
@@ -62,43 +69,46 @@ QString stakeRefused(game::StakeRefusal refusal, int credit) {
 
 }  // namespace
 
-Narrator::Narrator(QWidget* window, const GameControls& controls, const game::Game& game)
-    : QObject(window), m_window(window), m_controls(controls), m_game(game), m_announcer(window) {
-    for (QWidget* panel : {controls.frame1, controls.regFrame, controls.stFrame}) panel->installEventFilter(this);
+Narrator::Narrator(QWidget* window) : QObject(window), m_window(window), m_announcer(window) {}
+
+QString Narrator::keysSentence() {
+    QStringList keys;
+    for (const CommandRow& row : commandTable()) {
+        const QString name = row.hotSpot ? hotSpotName(*row.hotSpot) : QCoreApplication::translate("Form1", row.keyName);
+        //: Format only: a key (%1, "F1") and the name of its toolbar button or command (%2,
+        //: "Information"), one item of the list of keys.
+        keys << tr("%1 — %2").arg(QKeySequence(row.key).toString(QKeySequence::NativeText), name);
+    }
+    //: %1 is the list of every key with its button, joined as the list separator says.
+    return tr("Клавиши: %1.").arg(joined(keys));
 }
 
+// At the start the description tells everything, said with the window's name as the screen reader
+// first reads it (a sentence said beside it would cut it off). Once a panel has shown, the focus
+// comes back to the window after each panel, and its description is said each time: it shrinks to
+// where the keys are. It changes while the focus is in the panel, so the change is not said.
 void Narrator::describeWindow() {
-    m_window->setAccessibleDescription(m_panelOpened ? shortWindowDescription() : windowDescription(m_window));
+    //: The window's description at the start, said with its name: %1 is the sentence of the keys.
+    const QString first = tr("Ставки на скачки, до четырёх игроков. Сначала регистрация. %1").arg(keysSentence());
+    m_window->setAccessibleDescription(m_panelShown ? tr("Клавиши — F6.") : first);
 }
 
-// Once a panel has been opened, the window's description shrinks to the keys' key: the screen
-// reader says it each time the focus comes back to the window. It changes while the focus is in
-// the panel, so the change itself is not said.
-bool Narrator::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && !event->spontaneous() && !m_panelOpened) {
-        m_panelOpened = true;
-        m_window->setAccessibleDescription(shortWindowDescription());
-    }
-    // Not when the whole window is minimised or comes back: the panel itself stays as it was.
-    const bool shownOrHidden = event->type() == QEvent::Show || event->type() == QEvent::Hide;
-    if (watched == m_controls.frame1 && shownOrHidden && !event->spontaneous()) {
-        const QString panel = m_controls.frame1->accessibleName();
-        m_announcer.say(event->type() == QEvent::Show ? tr("Панель «%1» открыта.").arg(panel)
-                                                      : tr("Панель «%1» закрыта.").arg(panel));
-    }
-    return false;
+void Narrator::panelShown() {
+    if (m_panelShown) return;
+    m_panelShown = true;
+    describeWindow();
 }
 
 void Narrator::minimising() {
     m_announcer.say(tr("Окно свёрнуто."));
 }
 
-void Narrator::gameEnded() {
+void Narrator::programEnded() {
     m_announcer.say(tr("Игра окончена."));
 }
 
 void Narrator::sayKeys() {
-    m_announcer.say(keysSentence(m_window));
+    m_announcer.say(keysSentence());
 }
 
 void Narrator::registrationDone(const QString& typedName, const game::RegistrationAnswer& answer) {
@@ -106,7 +116,20 @@ void Narrator::registrationDone(const QString& typedName, const game::Registrati
         if (const QString why = registrationRefused(*answer.refusal, typedName); !why.isEmpty()) m_announcer.say(why);
         return;
     }
+    m_players.at(static_cast<size_t>(answer.player - 1)) = {typedName, answer.credit};
+    m_playerCount = answer.player;
     m_announcer.say(tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, answer.credit).arg(spokenName(typedName)));
+}
+
+// The screen reader says the credit of the name the list now shows; the credit line beside it
+// changes unfocused. Not the line's own words, which keep one plural form for every number in Russian.
+void Narrator::creditShown(int credit) {
+    //: Said when a name is chosen in the stakes panel's list: that player's credit.
+    m_announcer.say(tr("Ваш кредит: %n долларов", nullptr, credit));
+}
+
+void Narrator::playerCreditShown(int slot, int credit) {
+    m_players.at(static_cast<size_t>(slot)).credit = credit;
 }
 
 void Narrator::stakeDone(const game::StakeAnswer& answer) {
@@ -118,30 +141,46 @@ void Narrator::stakeDone(const game::StakeAnswer& answer) {
         m_announcer.say(tr("Ставка не сделана: лошадь не выбрана."));
         return;
     }
-    m_announcer.say(
-        tr("Ставка принята: %1, лошадь %2, %3. Кредит %n долларов.", nullptr, answer.credit)
-            .arg(spokenName(QString::fromStdU16String(answer.name)), QString::number(answer.horse),
-                 QString::number(answer.amount)));
+    //: Joined sentence, short, as it is heard after every stake: %1 is the player's name, %2 the
+    //: horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars
+    //: already worded ("1500 dollars").
+    m_announcer.say(tr("Ставка принята: %1, лошадь %2, %3. Кредит %4.")
+                        .arg(spokenName(QString::fromStdU16String(answer.name)), QString::number(answer.horse),
+                             QString::number(answer.amount), dollars(answer.credit)));
 }
 
-void Narrator::raceMayHaveChanged() {
-    const bool running = m_game.state().raceRunning();
-    if (running == m_raceRunning) return;
-    m_raceRunning = running;
-    if (running) m_announcer.say(tr("Забег начался."));
+void Narrator::winnerAnnounced(int horse) {
+    m_winner = horse;
+}
+
+// The information panel has no caption of its own: it is called by its button's words.
+void Narrator::informationShown(bool shown) {
+    const QString panel = hotSpotName(scene::Id::i_inf_0);
+    m_announcer.say(shown ? tr("Панель «%1» открыта.").arg(panel) : tr("Панель «%1» закрыта.").arg(panel));
+}
+
+// The rules start the timer again at a start during a race: the start is said once.
+void Narrator::raceTimerSwitched(bool on) {
+    if (on == m_raceRunning) return;
+    m_raceRunning = on;
+    if (on) m_announcer.say(tr("Забег начался."));
     else {
-        const QString behind = m_raceCaller ? m_raceCaller->behindTheWinner() : QString();
-        QStringList parts{m_controls.label1->text() + QStringLiteral(".")};
-        for (const QString& part : {behind, creditsOfEveryPlayer()})
-            if (!part.isEmpty()) parts << part;
-        m_announcer.say(parts.join(QStringLiteral(" ")));
+        // The order behind the winner, from the race caller, comes before the credits.
+        QStringList after;
+        if (m_raceCaller) after << m_raceCaller->behindTheWinner();
+        after << creditsOfEveryPlayer();
+        after.removeAll(QString());
+        //: Format only, said when a race ends: the winner line (%1, "Horse 2 wins") and then the
+        //: order behind it and every player's credit (%2, "Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.").
+        m_announcer.say(tr("%1. %2").arg(winnerLine(m_winner), after.join(u' ')));
     }
 }
 
 QString Narrator::creditsOfEveryPlayer() const {
-    const game::GameState& s = m_game.state();
     QStringList credits;
-    for (int p = 1; p <= s.nplayers; ++p)
-        credits << tr("%1: %n долларов", nullptr, s.players[p].credit).arg(playerName(s.players[p]));
-    return credits.isEmpty() ? QString() : credits.join(QStringLiteral(", ")) + QStringLiteral(".");
+    for (int p = 0; p < m_playerCount; ++p)
+        //: One item of the list of credits said when a race ends: the player's name (%1) and credit.
+        credits << tr("%1: %n долларов", nullptr, m_players[p].credit).arg(spokenName(m_players[p].name));
+    //: The end of the list of credits said when a race ends (%1): the sentence's full stop.
+    return credits.isEmpty() ? QString() : tr("%1.").arg(joined(credits));
 }

@@ -9,11 +9,10 @@
 #include <QWidget>
 
 #include "announcer.h"
-#include "game_controls.h"
-#include "picture.h"
+#include "stage.h"
 
-RaceCaller::RaceCaller(QWidget* window, const GameControls& controls, Announcer& announcer)
-    : QObject(window), m_controls(controls), m_announcer(announcer) {
+RaceCaller::RaceCaller(Stage& stage, Announcer& announcer)
+    : QObject(&stage.host()), m_stage(stage), m_announcer(announcer) {
     qApp->installEventFilter(this);
     nameRunners();
 }
@@ -51,8 +50,7 @@ void RaceCaller::raceWon(int horse) {
 // Each runner as what it is: its horse and, from the first start on, its place.
 void RaceCaller::nameRunners() {
     for (int h = 1; h <= game::kHorses; ++h) {
-        Picture* runner = m_controls.horses[size_t(h)][0];
-        if (!runner) continue;
+        QWidget* runner = m_stage.widget(scene::runner(h));
         const int place = m_watch.placeOf(h);
         runner->setAccessibleName(place == 0 ? tr("Лошадь %1").arg(h) : tr("Лошадь %1, место %2").arg(h).arg(place));
     }

@@ -14,8 +14,7 @@
 #include "race_watch.h"
 
 class Announcer;
-class QWidget;
-struct GameControls;
+class Stage;
 
 // Told by the window's adapter what the rules do to the runners, it calls the race as a race caller
 // would: the new leader when the lead changes, the order at the half, politely: a call waits until
@@ -25,7 +24,7 @@ struct GameControls;
 class RaceCaller : public QObject {
     Q_OBJECT
 public:
-    RaceCaller(QWidget* window, const GameControls& controls, Announcer& announcer);
+    RaceCaller(Stage& stage, Announcer& announcer);
 
     void raceStarted();
     void runnersMoved(const std::array<int16_t, game::kHorses + 1>& leftTwips, int count);
@@ -51,7 +50,7 @@ private:
     bool quiet() const;
     void nameRunners();
 
-    const GameControls& m_controls;
+    Stage& m_stage;
     Announcer& m_announcer;
     RaceWatch m_watch;
     QElapsedTimer m_sinceKey;

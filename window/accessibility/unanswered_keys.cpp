@@ -9,16 +9,19 @@
 
 #include "announcer.h"
 #include "commands.h"
-#include "game_controls.h"
-#include "panel.h"
+#include "stage.h"
 
-UnansweredKeys::UnansweredKeys(QWidget* window, const GameControls& controls, Announcer& announcer)
-    : QObject(window), m_window(window), m_controls(controls), m_announcer(announcer) {
+UnansweredKeys::UnansweredKeys(Stage& stage, Announcer& announcer)
+    : QObject(&stage.host()), m_window(&stage.host()), m_stage(stage), m_announcer(announcer) {
     qApp->installEventFilter(this);
 }
 
+bool UnansweredKeys::shown(scene::Id panel) const {
+    return m_stage.widget(panel)->isVisible();
+}
+
 bool UnansweredKeys::panelOpen() const {
-    return m_controls.frame1->isVisible() || m_controls.regFrame->isVisible() || m_controls.stFrame->isVisible();
+    return shown(scene::Id::Frame1) || shown(scene::Id::reg_frame) || shown(scene::Id::st_frame);
 }
 
 QString UnansweredKeys::whyClosed(const Command& command) const {
@@ -32,9 +35,9 @@ QString UnansweredKeys::whyClosed(const Command& command) const {
 
 // Escape closes nothing, and Enter presses nothing here: what does instead, by the panel open.
 QString UnansweredKeys::whyEscapeOrEnter(bool enter) const {
-    if (m_controls.stFrame->isVisible() && enter) return tr("Ставку делает кнопка Ok: до неё — клавишей Tab.");
-    if (m_controls.regFrame->isVisible() || m_controls.stFrame->isVisible()) return tr("Панель закрывает кнопка «Отменить».");
-    if (m_controls.frame1->isVisible()) return tr("Правила закрывает F1.");
+    if (shown(scene::Id::st_frame) && enter) return tr("Ставку делает кнопка Ok: до неё — клавишей Tab.");
+    if (shown(scene::Id::reg_frame) || shown(scene::Id::st_frame)) return tr("Панель закрывает кнопка «Отменить».");
+    if (shown(scene::Id::Frame1)) return tr("Правила закрывает F1.");
     return tr("Открытых панелей нет.");
 }
 

@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QString>
 
+#include "scene/controls.h"
+
 class Announcer;
 class Command;
 class QWidget;
-struct GameControls;
+class Stage;
 
 // A sighted player sees why a key did nothing (a closed button, no panel open); a blind one hears
 // only the key's echo. This says it once a press (an auto-repeated key is not told again): the key
@@ -18,7 +20,7 @@ struct GameControls;
 class UnansweredKeys : public QObject {
     Q_OBJECT
 public:
-    UnansweredKeys(QWidget* window, const GameControls& controls, Announcer& announcer);
+    UnansweredKeys(Stage& stage, Announcer& announcer);
 
     // Enter pressed nothing (the window's Enter filter says when).
     void enterPressedNothing();
@@ -38,6 +40,8 @@ private:
     bool panelOpen() const;
 
     QWidget* m_window;
-    const GameControls& m_controls;
+    bool shown(scene::Id panel) const;
+
+    Stage& m_stage;
     Announcer& m_announcer;
 };

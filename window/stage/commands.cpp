@@ -51,6 +51,10 @@ std::span<const CommandRow> commandTable() {
     return kCommands;
 }
 
+QString hotSpotName(scene::Id hotSpot) {
+    return QCoreApplication::translate("Form1", scene::row(hotSpot).toolTip).trimmed();
+}
+
 Command::Command(const CommandRow& row, QWidget* window, HotSpot* hotSpot)
     : QAction(window), m_row(row), m_hotSpot(hotSpot) {
     setObjectName(QString::fromUtf8(row.name));

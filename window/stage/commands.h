@@ -27,6 +27,9 @@ struct CommandRow {
 // Every command of the window, in the order of the toolbar.
 std::span<const CommandRow> commandTable();
 
+// The words a hot spot is named by for a screen reader: its tooltip's, in the game's language.
+QString hotSpotName(scene::Id hotSpot);
+
 // One command. Its enabled state is the only guard: the rules' handlers trust the window, so a
 // disabled command raises nothing, whichever way it is asked. The hot spot follows that state and
 // raises the command on the event its row in the control table names.

@@ -24,7 +24,7 @@ QImage loadPictureImage(const QString& name, qreal devicePixelRatio, Language la
     // than the density: a 1x picture in the player's language before a 2x one in another.
     const QString code = language == Language::Russian ? QString() : languageCode(language);
     const std::array<QString, 2> languages{code, QString()};
-    const int wanted = devicePixelRatio > 1 ? 2 : 1;
+    const int wanted = PictureList::scaleFor(devicePixelRatio);
     for (const QString& candidate : languages)
         for (int scale : {wanted, 1}) {
             const PictureList::File* file = listedFile(name, candidate, scale);
@@ -53,7 +53,7 @@ QSize pictureSize(const QString& name) {
 QIcon gameIcon() {
     QIcon icon;
     for (int side : PictureList::iconSizes)
-        for (int scale : {1, 2})
+        for (int scale : PictureList::scales)
             if (const PictureList::File* file = listedFile(QStringLiteral("icon_%1").arg(side), QString(), scale)) {
                 QPixmap pixmap(resourcePath(file->file));
                 pixmap.setDevicePixelRatio(scale);

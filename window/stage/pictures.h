@@ -10,8 +10,8 @@
 
 #include "language.h"
 
-// The embedded picture `name` ("background", "horse1_2"...) in `language`, at 2x when the device
-// pixel ratio is above 1 (QPixmap does not pick that file by itself), with its ratio set so that it
+// The embedded picture `name` ("background", "horse1_2"...) in `language`, at the density the
+// picture list gives for the device pixel ratio (PictureList::scaleFor), with its ratio set so that it
 // is shown at its logical size. The pictures with words (the background's toolbar, the title) have
 // a file per language; Russian, the game's own language, is the plain file, and every language
 // without a file of its own gets it too. Null when the picture is not embedded.

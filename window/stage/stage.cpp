@@ -82,7 +82,7 @@ void Stage::build(const SceneScale& scale) {
     for (const ControlRow& row : scene::controlTable()) createControl(row);
     loadFirstPictures();
     stackControls();
-    scaleOptionMarks();
+    styleScaledControls();
     chainTabOrder();
 }
 
@@ -158,14 +158,15 @@ void Stage::setScale(const SceneScale& scale) {
         if (picture->picture().isNull()) continue;
         picture->setPicture(resized ? pictureAtScale(QString::fromUtf8(row.picture)) : picture->picture());
     }
-    if (resized) scaleOptionMarks();
+    if (resized) styleScaledControls();
     // Each runner back where the rules last put it, with the cell it showed.
     for (size_t h = 1; h <= game::kHorses; ++h) showRunner(h, m_runnerCell[h]);
 }
 
-// The buttons, the name list and the option buttons, whose style has sizes of its own: at the
-// scene's factor, and at 96 dpi whatever the desktop's, unscaled too.
-void Stage::scaleOptionMarks() {
+// The buttons, the name list and the option buttons draw with a style whose sizes (the option
+// marks, the list's arrow, the buttons' bevels) follow the scene's factor, at 96 dpi whatever the
+// desktop's, unscaled too: a new one for each factor, the last one deleted.
+void Stage::styleScaledControls() {
     QStyle* style = new ScaledStyle(m_scale.factor, &m_host);
     for (const ControlRow& row : scene::controlTable())
         if (row.kind == ControlKind::CommandButton || row.kind == ControlKind::ComboBox ||

@@ -64,7 +64,7 @@ private:
     void chainTabOrder();
     void loadFirstPictures();
     void scalePictures();
-    void scaleOptionMarks();
+    void styleScaledControls();
     void showRunner(size_t horse, int cell);
 
     QWidget& m_host;

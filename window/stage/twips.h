@@ -17,7 +17,7 @@ constexpr LayoutLength twipsLength(int twips) {
 // Rounded to the nearest pixel; the game's places are never negative. At a factor of 1 a twip
 // count never falls half-way between two pixels (15 is odd), so the layout is the unscaled one.
 constexpr int pixelsFromTwips(int twips, double factor = 1) {
-    return twipsLength(twips).pixels(factor);
+    return twipsLength(twips).inPixels(factor);
 }
 
 constexpr QRect rectFromTwips(int left, int top, int width, int height, double factor = 1) {

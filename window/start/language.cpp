@@ -5,60 +5,63 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace {
 
-// Each language the game speaks: the one it is written in first, then its translations.
-struct Spoken {
-    Language language;
-    QLocale::Language locale;
-    const char* code;
-};
-
-constexpr std::array kSpoken = {Spoken{Language::Russian, QLocale::Russian, "ru"},
-                                Spoken{Language::English, QLocale::English, "en"}};
 constexpr auto kLanguages = [] {
-    std::array<Language, kSpoken.size()> languages{};
-    for (size_t i = 0; i < kSpoken.size(); ++i) languages[i] = kSpoken[i].language;
+    std::array<Language, std::size(LanguageList::rows)> languages{};
+    for (size_t i = 0; i < languages.size(); ++i) languages[i] = LanguageList::rows[i].language;
     return languages;
 }();
 
-const Spoken& spoken(Language language) {
-    for (const Spoken& s : kSpoken)
-        if (s.language == language) return s;
+const LanguageList::Row& rowOf(Language language) {
+    for (const LanguageList::Row& row : LanguageList::rows)
+        if (row.language == language) return row;
     Q_UNREACHABLE();
 }
 
-QString messagesLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty()) return value;
-    }
-    return QString();
+// "de_DE.UTF-8@euro" is "de_DE": the code set and the modifier say nothing of the language.
+QString localeName(const QString& locale) {
+    return locale.section(u'.', 0, 0).section(u'@', 0, 0);
 }
 
 bool isPlainLocale(const QString& locale) {
-    const QString name = locale.section(u'.', 0, 0).section(u'@', 0, 0);
+    const QString name = localeName(locale);
     return name.isEmpty() || name == u"C" || name == u"POSIX";
+}
+
+std::optional<Language> spokenLanguage(const QString& tag) {
+    const QString name = localeName(tag);
+    if (isPlainLocale(name)) return std::nullopt;  // QLocale would read "C" as a language
+    const QLocale::Language asked = QLocale(name).language();
+    for (const LanguageList::Row& row : LanguageList::rows)
+        if (row.locale == asked) return row.language;
+    return std::nullopt;
 }
 
 }  // namespace
 
-Language languageFor(const QStringList& uiLanguages, const QString& messagesLocale) {
+Language languageFor(const LocaleVariables& variables) {
+    QString messagesLocale;
+    for (const QString& value : {variables.lcAll, variables.lcMessages, variables.lang})
+        if (!value.isEmpty()) {
+            messagesLocale = value;
+            break;
+        }
     if (isPlainLocale(messagesLocale)) return Language::Russian;
-    for (const QString& tag : uiLanguages)
-        for (const Spoken& s : kSpoken)
-            if (QLocale(tag).language() == s.locale) return s.language;
-    return Language::Russian;
+    for (const QString& entry : variables.language.split(u':', Qt::SkipEmptyParts))
+        if (const std::optional<Language> language = spokenLanguage(entry)) return *language;
+    return spokenLanguage(messagesLocale).value_or(Language::English);
 }
 
 Language systemLanguage() {
-    return languageFor(QLocale::system().uiLanguages(), messagesLocale());
+    return languageFor({qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
+                        qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG")});
 }
 
 // Declared for the tests only, in window/tests/every_language.h.
@@ -67,15 +70,11 @@ std::span<const Language> gameLanguages() {
 }
 
 QString languageCode(Language language) {
-    return QString::fromLatin1(spoken(language).code);
+    return QString::fromLatin1(rowOf(language).code);
 }
 
 bool Translations::use(Language language) {
-    QCoreApplication::removeTranslator(&m_game);
-    QCoreApplication::removeTranslator(&m_qt);
-    const QString code = languageCode(language);
-    // The game's texts are written in Russian and Qt's in English: each needs a translation in
-    // every language but its own.
+    for (QTranslator* translator : {&m_english, &m_game, &m_qt}) QCoreApplication::removeTranslator(translator);
     bool loaded = true;
     const auto install = [&loaded](QTranslator& translator, const QString& file, const QString& folder) {
         if (translator.load(file, folder)) {
@@ -85,8 +84,14 @@ bool Translations::use(Language language) {
             loaded = false;
         }
     };
-    if (language != Language::Russian) install(m_game, QStringLiteral("ippodrom_") + code, QStringLiteral(":/i18n"));
+    const QString game = QStringLiteral(":/i18n");
+    // The translator installed last is asked first: English goes under the language's own.
+    if (language != Language::Russian && language != Language::English)
+        install(m_english, QStringLiteral("ippodrom_en"), game);
+    install(m_game, QStringLiteral("ippodrom_") + languageCode(language), game);
+    // Qt's own texts are written in English.
     if (language != Language::English)
-        install(m_qt, QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        install(m_qt, QStringLiteral("qtbase_") + languageCode(language),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return loaded;
 }

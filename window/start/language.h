@@ -8,32 +8,41 @@
 #include <QStringList>
 #include <QTranslator>
 
-// Russian is the language the game is written in; English is a translation of it.
-enum class Language { Russian, English };
+// The Language enum, made from translations/languages.cmake: Russian, English, then the others.
+#include <language_list.h>
 
-// The game's language for a system that prefers the languages uiLanguages (QLocale's list, best
-// first) and whose messages locale is messagesLocale (LC_ALL, else LC_MESSAGES, else LANG). The first
-// language of the list that the game speaks wins; when none is, Russian. As with every program that
-// speaks gettext's rules, a "C" or "POSIX" messages locale means the program's own texts and wins
-// over LANGUAGE.
-Language languageFor(const QStringList& uiLanguages, const QString& messagesLocale);
+// The locale variables a program's messages follow, as the environment gives them ("" unset).
+struct LocaleVariables {
+    QString language;  // LANGUAGE: a list of languages, best first, "fr:de_DE:en"
+    QString lcAll;
+    QString lcMessages;
+    QString lang;
+};
 
-// The language the system asks for: languageFor with QLocale::system() and the environment.
+// The game's language under these variables, by gettext's rules: the messages locale is the first
+// of LC_ALL, LC_MESSAGES and LANG that is set. The first language of LANGUAGE's list that the game
+// speaks wins, then the messages locale's; when the game speaks neither, English. A "C" or "POSIX"
+// messages locale (or none) means the program's own texts, Russian, and wins over LANGUAGE.
+Language languageFor(const LocaleVariables& variables);
+
+// The language the environment asks for.
 Language systemLanguage();
 
-// "ru" or "en": the suffix of the translation files and of the pictures that carry words.
+// "ru", "en", "de"...: the suffix of the translation files and of the pictures that carry words.
 QString languageCode(Language language);
 
 // The game's own translation and Qt's (the context menus of the text boxes and the name list),
 // installed on the application for as long as this object lives.
 class Translations {
 public:
-    // Installs the texts of language in place of those installed before. Russian needs only Qt's
-    // own texts, the game's being Russian already. False when a translation could not be loaded
-    // (the game then shows the texts it was written with).
+    // Installs the texts of language in place of those installed before. A text that a language's
+    // translation lacks comes in English, never in Russian, except in Russian itself, whose own
+    // translation gives it its plural forms. False when a translation could not be loaded (the
+    // game then shows the texts it was written with).
     bool use(Language language);
 
 private:
+    QTranslator m_english;  // under every other language's, for what it lacks
     QTranslator m_game;
     QTranslator m_qt;
 };

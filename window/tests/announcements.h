@@ -1,4 +1,4 @@
-// announcements.h: every sentence the window gives a screen reader, in order, as the tests hear them.
+// announcements.h: the tests' ear: every sentence the game says to a screen reader, in order.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
-// An announcement is said when it is shown; its name is the sentence. A window coming back from
-// being minimised shows its children again by itself (a spontaneous show), which says nothing.
+// The names of the announcements as they show, from this object's making on. A window coming back
+// from being minimised shows its children again by itself (a spontaneous show), which says nothing.
 class Announcements : public QObject {
 public:
     Announcements() { qApp->installEventFilter(this); }

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     Form1 form(7);
     QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
     // Ticks as the race timer gives them, only many times faster, while the race runs.
-    auto* raceTimer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    const QTimer* raceTimer = &form.timer1();
     QTimer fast;
     QObject::connect(&fast, &QTimer::timeout, &form, [&] {
         if (raceTimer->isActive()) form.Timer1_Timer();

@@ -32,17 +32,10 @@ public:
     Form1& form() { return *m_form; }
     const game::GameState& state() const { return m_form->game().state(); }
 
-    template <typename T = QWidget>
-    T* find(const QString& name) const {
-        auto* found = m_form->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-
-    // A control of the scene by its identifier; the names above serve what is not one (Timer1).
+    // A control of the scene by its identifier, as its class.
     template <typename T = QWidget>
     T* find(scene::Id control) const {
-        return find<T>(controlName(control));
+        return m_form->control<T>(control);
     }
 
     QString caption(scene::Id label) const { return find<QLabel>(label)->text(); }
@@ -119,7 +112,7 @@ public:
 
     // Steps the race by calling the timer's slot, as its ticks would, until the timer stops.
     int runRaceToEnd() {
-        auto* timer = find<QTimer>(QStringLiteral("Timer1"));
+        const QTimer* timer = &m_form->timer1();
         int ticks = 0;
         while (timer->isActive() && ticks < 1000) {
             m_form->Timer1_Timer();

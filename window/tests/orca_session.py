@@ -207,7 +207,8 @@ class OrcaSession:
     def field_text(self):
         """The text of the program's focused text field, read afresh, or None."""
         import pyatspi
-        app = self._accessible_app()
+        from atspi import application, descendants
+        app = application(self.app.pid)
         if app is None:
             return None
         app.clear_cache()  # states and texts read now, not those of an earlier look
@@ -219,35 +220,12 @@ class OrcaSession:
                 continue
         return None
 
-    def _accessible_app(self):
-        import pyatspi
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            try:
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.get_process_id() == self.app.pid and app.childCount > 0:
-                    return app
-            except Exception:
-                continue
-        return None
-
     def report(self, message):
         print("FAIL:", message, file=sys.stderr)
         print("Orca said:", file=sys.stderr)
         for line in self.heard():
             print("  ", line, file=sys.stderr)
         print("session files kept in", self.dir, file=sys.stderr)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def run(language, program, steps):

@@ -12,6 +12,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi import application, descendants
+
 HOT_SPOTS = {"Информация": "F1", "Регистрация": "F2", "Старт": "F5", "Сделать ставки": "F3",
              "Свернуть": "Ctrl+M", "Выход": "Ctrl+Q"}
 
@@ -52,31 +54,6 @@ def wait_for(what, predicate, seconds=10):
     fail("waited in vain for " + what)
 
 
-def descendants(node):
-    # The application node has no extents and throws on some queries; its children are the windows.
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find_app(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                return app
-        except Exception:
-            continue
-    return None
-
-
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -113,7 +90,7 @@ def main():
         pyatspi.Registry.registerEventListener(on_event, kind)
     game = subprocess.Popen([host])
     try:
-        app = wait_for("the game on the bus", lambda: find_app(game.pid))
+        app = wait_for("the game on the bus", lambda: application(game.pid))
 
         # The toolbar: six push buttons with the tooltips' words, a press action and a key.
         spots = wait_for("the hot spots", lambda: {n.name: n for n in descendants(app)

@@ -90,7 +90,7 @@ void CommandsTest::wholeGameByKeyboard() {
     QVERIFY(!driver.find(scene::Id::st_frame)->isVisible());
 
     press(driver, Qt::Key_F5);
-    QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(driver.form().timer1().isActive());
     raceToEnd(driver);
     const int winner = driver.state().winner;
     QCOMPARE(driver.caption(scene::Id::Label1), QStringLiteral("Победила %1 лошадь").arg(winner));
@@ -168,7 +168,7 @@ void CommandsTest::windowKeys() {
     press(driver, QKeyCombination(Qt::ControlModifier, Qt::Key_Q));
     QCOMPARE(ended.count(), 1);
     QVERIFY(driver.form().hasEnded());
-    QVERIFY(!driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(!driver.form().timer1().isActive());
 }
 
 void CommandsTest::keysLeaveTypingAlone_data() {
@@ -199,7 +199,7 @@ void CommandsTest::keysLeaveTypingAlone() {
     press(driver, Qt::Key_Backspace);
     QCOMPARE(box->text(), QStringLiteral("Mм"));
     QCOMPARE(driver.focused(), control);
-    QVERIFY(driver.find<QTimer>("Timer1")->isActive());  // F5 did start the race
+    QVERIFY(driver.form().timer1().isActive());  // F5 did start the race
 }
 
 // What a screen reader is told of each hot spot: a push button with its words, a press and a key.
@@ -228,7 +228,7 @@ void CommandsTest::hotSpotsAsPushButtons() {
     }
     // Pressing "Старт" runs a race, and the two hot spots it closes read as disabled.
     pressByAssistant(driver, Id::Run1);
-    QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(driver.form().timer1().isActive());
     QVERIFY(QAccessible::queryAccessibleInterface(driver.find(scene::Id::Stavka_0))->state().disabled);
     QVERIFY(QAccessible::queryAccessibleInterface(driver.find(scene::Id::reg_i_0))->state().disabled);
     raceToEnd(driver);

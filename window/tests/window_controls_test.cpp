@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
+
+#include <map>
 
 #include "caption_label.h"
 #include "embedded_fonts.h"
@@ -59,7 +62,6 @@ private slots:
 
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
-    void everyControlAsTheTableHasIt_data();
     void everyControlAsTheTableHasIt();
     void animationCells_data();
     void animationCells();
@@ -75,30 +77,32 @@ private slots:
 };
 
 void ControlsTest::controlsAsLaidOut_data() {
+    QTest::addColumn<Id>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("visible");
-    const auto row = [](const char* name, const char* className, const char* container, QRect pixels,
+    const auto row = [](Id control, const char* name, const char* className, const char* container, QRect pixels,
                         const QString& text, bool visible) {
-        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(className) << QString::fromUtf8(container)
-                            << pixels << text << visible;
+        QTest::newRow(name) << control << QString::fromUtf8(name) << QString::fromUtf8(className)
+                            << QString::fromUtf8(container) << pixels << text << visible;
     };
     // A few controls where they have always been: a deliberate check of the twips-to-pixels conversion
     // and of the texts, beside the table-derived check of every control below.
-    row("Frame1", "Panel", "", QRect(208, 144, 387, 377), QStringLiteral(""), false);
-    row("Label4", "CaptionLabel", "Frame1", QRect(16, 48, 353, 177), kRules, true);
-    row("Label3(3)", "CaptionLabel", "cr_frame", QRect(128, 56, 49, 17), QStringLiteral(""), true);
-    row("st_label2", "CaptionLabel", "st_frame", QRect(16, 72, 241, 17), QStringLiteral(""), true);
-    row("st_option1(1)", "OptionButton", "st_f2", QRect(16, 16, 89, 33), QStringLiteral("Лошадь1"), true);
-    row("reg_text1", "QLineEdit", "reg_frame", QRect(120, 48, 129, 19), QStringLiteral(""), true);
-    row("Run1", "HotSpot", "", QRect(224, 0, 265, 33), QStringLiteral(" Старт "), true);
-    row("horse4(0)", "Picture", "", QRect(8, 464, 82, 68), QStringLiteral(""), true);
+    row(Id::Frame1, "Frame1", "Panel", "", QRect(208, 144, 387, 377), QStringLiteral(""), false);
+    row(Id::Label4, "Label4", "CaptionLabel", "Frame1", QRect(16, 48, 353, 177), kRules, true);
+    row(Id::Label3_3, "Label3(3)", "CaptionLabel", "cr_frame", QRect(128, 56, 49, 17), QStringLiteral(""), true);
+    row(Id::st_label2, "st_label2", "CaptionLabel", "st_frame", QRect(16, 72, 241, 17), QStringLiteral(""), true);
+    row(Id::st_option1_1, "st_option1(1)", "OptionButton", "st_f2", QRect(16, 16, 89, 33), QStringLiteral("Лошадь1"), true);
+    row(Id::reg_text1, "reg_text1", "QLineEdit", "reg_frame", QRect(120, 48, 129, 19), QStringLiteral(""), true);
+    row(Id::Run1, "Run1", "HotSpot", "", QRect(224, 0, 265, 33), QStringLiteral(" Старт "), true);
+    row(Id::horse4_0, "horse4(0)", "Picture", "", QRect(8, 464, 82, 68), QStringLiteral(""), true);
 }
 
 void ControlsTest::controlsAsLaidOut() {
+    QFETCH(Id, control);
     QFETCH(QString, name);
     QFETCH(QString, className);
     QFETCH(QString, container);
@@ -106,53 +110,44 @@ void ControlsTest::controlsAsLaidOut() {
     QFETCH(QString, text);
     QFETCH(bool, visible);
     Form1 form(1);
-    auto* control = form.findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(control->metaObject()->className(), className);
-    QCOMPARE(control->parentWidget()->objectName(), container.isEmpty() ? QString() : container);
-    if (container.isEmpty()) QCOMPARE(control->parentWidget(), &form);
-    QCOMPARE(control->geometry(), pixels);
-    QCOMPARE(shownText(control), text);
-    QCOMPARE(!control->isHidden(), visible);
-    QVERIFY(control->isEnabled());
-    if (auto* spot = qobject_cast<HotSpot*>(control)) QCOMPARE(spot->accessibleName(), text.trimmed());
-}
-
-// What the window makes of each row: its class, its container, its place through the twips, its
-// text and its visibility, for all the controls of the table.
-void ControlsTest::everyControlAsTheTableHasIt_data() {
-    QTest::addColumn<Id>("control");
-    for (const scene::ControlRow& row : scene::controlTable()) QTest::newRow(scene::name(row.id).data()) << row.id;
-}
-
-void ControlsTest::everyControlAsTheTableHasIt() {
-    QFETCH(Id, control);
-    const scene::ControlRow& row = scene::row(control);
-    Form1 form(1);
-    auto* widget = form.findChild<QWidget*>(controlName(row.id));
-    QVERIFY(widget);
-    const char* className = "";
-    switch (row.kind) {
-    case scene::ControlKind::Frame: className = "Panel"; break;
-    case scene::ControlKind::Label: className = "CaptionLabel"; break;
-    case scene::ControlKind::Image: className = "Picture"; break;
-    case scene::ControlKind::HotSpot: className = "HotSpot"; break;
-    case scene::ControlKind::CommandButton: className = "QPushButton"; break;
-    case scene::ControlKind::TextBox: className = "QLineEdit"; break;
-    case scene::ControlKind::ComboBox: className = "NameList"; break;
-    case scene::ControlKind::OptionButton: className = "OptionButton"; break;
-    }
+    QWidget* widget = form.control(control);
+    QCOMPARE(widget->objectName(), name);
     QCOMPARE(widget->metaObject()->className(), className);
-    if (row.container) QCOMPARE(widget->parentWidget()->objectName(), controlName(*row.container));
-    else QCOMPARE(widget->parentWidget(), &form);
-    QRect place = rectFromTwips(row.place);
-    if (row.kind == scene::ControlKind::Image) place.setSize(pictureSize(QString::fromUtf8(row.picture)));
-    QCOMPARE(widget->geometry(), place);
-    const bool showsText = row.kind != scene::ControlKind::Frame && row.kind != scene::ControlKind::Image;
-    const char* text = row.kind == scene::ControlKind::HotSpot ? row.toolTip : row.text;
-    QCOMPARE(shownText(widget), showsText ? QCoreApplication::translate("Form1", text) : QString());
-    QCOMPARE(!widget->isHidden(), row.visible);
+    QCOMPARE(widget->parentWidget()->objectName(), container.isEmpty() ? QString() : container);
+    if (container.isEmpty()) QCOMPARE(widget->parentWidget(), &form);
+    QCOMPARE(widget->geometry(), pixels);
+    QCOMPARE(shownText(widget), text);
+    QCOMPARE(!widget->isHidden(), visible);
     QVERIFY(widget->isEnabled());
+    if (auto* spot = qobject_cast<HotSpot*>(widget)) QCOMPARE(spot->accessibleName(), text.trimmed());
+}
+
+// What the window makes of each row, for all the controls of the table at once: one class for
+// each kind of control (the few rows above name them), the container as its parent, its place
+// through the twips, its text and its visibility.
+void ControlsTest::everyControlAsTheTableHasIt() {
+    Form1 form(1);
+    std::map<scene::ControlKind, QString> classOfKind;
+    for (const scene::ControlRow& row : scene::controlTable()) {
+        const QByteArray name(scene::name(row.id).data(), qsizetype(scene::name(row.id).size()));
+        QWidget* widget = form.control(row.id);
+        const QString className = QString::fromLatin1(widget->metaObject()->className());
+        const auto [kind, inserted] = classOfKind.try_emplace(row.kind, className);
+        QVERIFY2(kind->second == className, name);
+        QVERIFY2(widget->parentWidget() == (row.container ? form.control(*row.container) : &form), name);
+        QRect place = rectFromTwips(row.place);
+        if (row.kind == scene::ControlKind::Image) place.setSize(pictureSize(QString::fromUtf8(row.picture)));
+        QVERIFY2(widget->geometry() == place, name);
+        const bool showsText = row.kind != scene::ControlKind::Frame && row.kind != scene::ControlKind::Image;
+        const char* text = row.kind == scene::ControlKind::HotSpot ? row.toolTip : row.text;
+        QVERIFY2(shownText(widget) == (showsText ? QCoreApplication::translate("Form1", text) : QString()), name);
+        QVERIFY2(!widget->isHidden() == row.visible, name);
+        QVERIFY2(widget->isEnabled(), name);
+    }
+    // No two kinds share a class: the accessible faces and the events go by the class.
+    QSet<QString> classes;
+    for (const auto& [kind, className] : classOfKind) classes.insert(className);
+    QCOMPARE(classes.size(), qsizetype(classOfKind.size()));
 }
 
 void ControlsTest::animationCells_data() {
@@ -176,7 +171,7 @@ void ControlsTest::animationCells() {
     QFETCH(QSize, size);
     FormDriver driver;
     Form1& form = driver.form();
-    auto* cell = form.findChild<Picture*>(controlName(scene::runner(horse, element)));
+    auto* cell = form.control<Picture>(scene::runner(horse, element));
     QVERIFY(cell);
     QCOMPARE(cell->parentWidget(), &form);
     QVERIFY(!cell->picture().isNull());
@@ -184,7 +179,7 @@ void ControlsTest::animationCells() {
     QCOMPARE(cell->size(), size);
     QCOMPARE(cell->isHidden(), element != 0);
     if (element == 0) {
-        auto* cell1 = form.findChild<Picture*>(controlName(scene::runner(horse, 1)));
+        auto* cell1 = form.control<Picture>(scene::runner(horse, 1));
         QCOMPARE(cell->picture().toImage(), cell1->picture().toImage());
     }
 }
@@ -198,19 +193,19 @@ constexpr Id kLaterPictures[] = {Id::horse1_1, Id::horse1_5, Id::horse2_3, Id::h
 // panel's pictures and the icon are decoded just after it, and then every picture is there.
 void ControlsTest::picturesNotInTheFirstFrameComeAfterIt() {
     Form1 form(1);
-    for (int h = 1; h <= game::kHorses; ++h) QVERIFY(!form.findChild<Picture*>(controlName(scene::runner(h)))->picture().isNull());
+    for (int h = 1; h <= game::kHorses; ++h) QVERIFY(!form.control<Picture>(scene::runner(h))->picture().isNull());
     for (Id id : kLaterPictures)
-        QVERIFY2(form.findChild<Picture*>(controlName(id))->picture().isNull(), scene::name(id).data());
+        QVERIFY2(form.control<Picture>(id)->picture().isNull(), scene::name(id).data());
     QVERIFY(!form.startUpFinished());
     QVERIFY(form.windowIcon().isNull());
-    const QRect laidOut = form.findChild<Picture*>(controlName(scene::Id::Image9))->geometry();
+    const QRect laidOut = form.control<Picture>(scene::Id::Image9)->geometry();
 
     form.showGame();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(form.startUpFinished());
     for (Id id : kLaterPictures)
-        QVERIFY2(!form.findChild<Picture*>(controlName(id))->picture().isNull(), scene::name(id).data());
-    QCOMPARE(form.findChild<Picture*>(controlName(scene::Id::Image9))->geometry(), laidOut);
+        QVERIFY2(!form.control<Picture>(id)->picture().isNull(), scene::name(id).data());
+    QCOMPARE(form.control<Picture>(scene::Id::Image9)->geometry(), laidOut);
     QVERIFY(!form.windowIcon().isNull());
 }
 
@@ -220,9 +215,9 @@ void ControlsTest::picturesComeAtOnceWhenTheGameNeedsThem() {
         Form1 form(1);
         form.Run1_Click();
         form.Timer1_Timer();
-        auto* runner = form.findChild<Picture*>(controlName(scene::Id::horse2_0));
+        auto* runner = form.control<Picture>(scene::Id::horse2_0);
         const int cell = form.game().state().cur == 0 ? 5 : form.game().state().cur;
-        const QPixmap shown = form.findChild<Picture*>(QStringLiteral("horse2(%1)").arg(cell))->picture();
+        const QPixmap shown = form.control<Picture>(scene::runner(2, cell))->picture();
         QVERIFY(!shown.isNull());
         QCOMPARE(runner->picture().toImage(), shown.toImage());
         QCOMPARE(runner->size(), shown.deviceIndependentSize().toSize());
@@ -230,9 +225,9 @@ void ControlsTest::picturesComeAtOnceWhenTheGameNeedsThem() {
     {
         Form1 form(1);
         form.i_inf_Click();
-        QVERIFY(!form.findChild<QWidget*>(controlName(scene::Id::Frame1))->isHidden());
+        QVERIFY(!form.control<QWidget>(scene::Id::Frame1)->isHidden());
         for (Id id : {Id::Image9, Id::ima, Id::Imag_0})
-            QVERIFY2(!form.findChild<Picture*>(controlName(id))->picture().isNull(), scene::name(id).data());
+            QVERIFY2(!form.control<Picture>(id)->picture().isNull(), scene::name(id).data());
     }
 }
 
@@ -265,7 +260,7 @@ void ControlsTest::fontsDoNotFollowTheScreen() {
     QVERIFY(QFile::exists(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")));
     QVERIFY(QFile::exists(QStringLiteral(":/fonts/LiberationSans-Bold.ttf")));
     Form1 form(1);
-    const auto font = [&](Id id) { return form.findChild<QWidget*>(controlName(id))->font(); };
+    const auto font = [&](Id id) { return form.control<QWidget>(id)->font(); };
     QCOMPARE(QFontInfo(font(Id::Label2_0)).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(font(Id::Label2_0).pixelSize(), 11);
     QCOMPARE(font(Id::reg_command2).pixelSize(), 11);
@@ -273,7 +268,7 @@ void ControlsTest::fontsDoNotFollowTheScreen() {
     QCOMPARE(font(Id::Label1).pixelSize(), 18);
     QVERIFY(font(Id::Label1).bold());
     QVERIFY(!font(Id::Label4).bold());
-    QCOMPARE(form.findChild<QWidget*>(controlName(scene::Id::Label1))->palette().color(QPalette::WindowText), QColor(70, 105, 227));
+    QCOMPARE(form.control<QWidget>(scene::Id::Label1)->palette().color(QPalette::WindowText), QColor(70, 105, 227));
 }
 
 void ControlsTest::panelsInFrontOfEachOther_data() {
@@ -297,15 +292,15 @@ void ControlsTest::panelsInFrontOfEachOther() {
     QFETCH(QPoint, at);
     QFETCH(Id, inFront);
     Form1 form(1);
-    for (Id panel : shown) form.findChild<QWidget*>(controlName(panel))->show();
+    for (Id panel : shown) form.control<QWidget>(panel)->show();
     if (inFront == Id::Frame1) {
         // A runner moved under the panel.
-        auto* runner = form.findChild<QWidget*>(controlName(scene::Id::horse1_0));
+        auto* runner = form.control<QWidget>(scene::Id::horse1_0);
         runner->move(at.x() - 10, runner->y());
     }
     QWidget* top = form.childAt(at);
     QVERIFY(top);
-    auto* expected = form.findChild<QWidget*>(controlName(inFront));
+    auto* expected = form.control<QWidget>(inFront);
     QVERIFY2(top == expected || expected->isAncestorOf(top), qPrintable(top->objectName()));
 }
 
@@ -313,7 +308,7 @@ void ControlsTest::panelsInFrontOfEachOther() {
 // first line is seen; the label keeps its size.
 void ControlsTest::longCaptionWrapsAndLosesItsLowerLines() {
     Form1 form(1);
-    auto* name = form.findChild<CaptionLabel*>(controlName(scene::Id::Label2_0));
+    auto* name = form.control<CaptionLabel>(scene::Id::Label2_0);
     const QString caption = QStringLiteral("Вася (1) (2) (3) (4) (1) (2) (3)");
     QVERIFY(name->fontMetrics().horizontalAdvance(caption) > name->width());
     const QSize size = name->size();
@@ -340,8 +335,8 @@ void ControlsTest::longCaptionWrapsAndLosesItsLowerLines() {
 
 void ControlsTest::labelsAlignAtTheTop() {
     Form1 form(1);
-    auto* name = form.findChild<CaptionLabel*>(controlName(scene::Id::Label2_0));
-    auto* credit = form.findChild<CaptionLabel*>(controlName(scene::Id::Label3_0));
+    auto* name = form.control<CaptionLabel>(scene::Id::Label2_0);
+    auto* credit = form.control<CaptionLabel>(scene::Id::Label3_0);
     name->setText(QStringLiteral("1"));
     credit->setText(QStringLiteral("1"));
     const QImage nameShot = name->grab().toImage();
@@ -360,7 +355,7 @@ void ControlsTest::labelsAlignAtTheTop() {
     QVERIFY(columnsWithText(nameShot).first < 4);
     QVERIFY(columnsWithText(creditShot).second > credit->width() - 4);
     // The winner line's text starts at its top, not in its middle.
-    auto* winner = form.findChild<CaptionLabel*>(controlName(scene::Id::Label1));
+    auto* winner = form.control<CaptionLabel>(scene::Id::Label1);
     winner->setText(QStringLiteral("Победила 1 лошадь"));
     QVERIFY(rowsWithText(winner->grab().toImage(), QColor(70, 105, 227)).first() < 5);
 }

@@ -99,7 +99,7 @@ void GameTest::wholeGameThroughTheWindow() {
     driver.click(scene::Id::Run1);
     QVERIFY(!driver.find(scene::Id::Stavka_0)->isEnabled());
     QVERIFY(!driver.find(scene::Id::reg_i_0)->isEnabled());
-    auto* timer = driver.find<QTimer>("Timer1");
+    const QTimer* timer = &driver.form().timer1();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 200);
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
@@ -161,7 +161,7 @@ void GameTest::exitInTheMiddleOfARace() {
     driver.release(QPoint(400, 300), Qt::RightButton);
     QCOMPARE(ended.count(), 1);
     QVERIFY(driver.form().hasEnded());
-    QVERIFY(!driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(!driver.form().timer1().isActive());
 
     driver.form().Timer1_Timer();
     driver.click(scene::Id::i_inf_0);
@@ -176,7 +176,7 @@ void GameTest::minimisedWindowKeepsRacing() {
     driver.click(scene::Id::Run1);
     driver.click(scene::Id::Minimize_0);
     QVERIFY(driver.form().isMinimized());
-    QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(driver.form().timer1().isActive());
     QVERIFY(driver.runRaceToEnd() > 20);
     QVERIFY(driver.caption(scene::Id::Label1).startsWith(QStringLiteral("Победила ")));
 }
@@ -243,18 +243,18 @@ void GameTest::screenReaderIsToldEachStep() {
          },
          {"Зарегистрирован игрок Аня, кредит 2000 долларов.", "Зарегистрирован игрок Боря, кредит 2000 долларов.",
           "Регистрация не принята: играют уже четыре игрока."}},
-        {"a choice in the list: its credit is the list's description", [](FormDriver& d) { d.click(scene::Id::Stavka_0), d.choosePlayer(2); }, {}},
+        {"a choice in the list", [](FormDriver& d) { d.click(scene::Id::Stavka_0), d.choosePlayer(2); }, {"Ваш кредит: 2000 долларов"}},
         {"a stake booked", [stake](FormDriver& d) { stake(d, 2, "150", 3); },
-         {"Ставка принята: Петя, лошадь 3, 150. Кредит 1850 долларов."}},
+         {"Ваш кредит: 2000 долларов", "Ставка принята: Петя, лошадь 3, 150. Кредит 1850 долларов."}},
         {"no horse", [stake](FormDriver& d) { stake(d, 1, "150", 0); },
-         {"Ставка не сделана: лошадь не выбрана."}},
+         {"Ваш кредит: 2000 долларов", "Ставка не сделана: лошадь не выбрана."}},
         {"nobody chosen", [stake](FormDriver& d) { stake(d, 0, "150", 1); }, {"Ставка не принята: выберите имя."}},
         {"above the credit", [stake](FormDriver& d) { stake(d, 1, "2001", 1); },
-         {"Ставка не принята: сумма больше кредита, 2000 долларов."}},
+         {"Ваш кредит: 2000 долларов", "Ставка не принята: сумма больше кредита, 2000 долларов."}},
         {"zero", [stake](FormDriver& d) { stake(d, 1, "0", 1); },
-         {"Ставка не принята: сумма должна быть больше нуля."}},
+         {"Ваш кредит: 2000 долларов", "Ставка не принята: сумма должна быть больше нуля."}},
         {"beyond 16 bits", [stake](FormDriver& d) { stake(d, 1, "-40000", 1); },
-         {"Ставка не принята: такая сумма вне допустимых пределов."}},
+         {"Ваш кредит: 2000 долларов", "Ставка не принята: такая сумма вне допустимых пределов."}},
         {"another name in the field",
          [typeAmount](FormDriver& d) {
              d.click(scene::Id::Stavka_0);
@@ -264,7 +264,8 @@ void GameTest::screenReaderIsToldEachStep() {
              d.click(scene::Id::st_option1_1);
              d.click(scene::Id::st_command1);
          },
-         {"Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка."}},
+         {"Ваш кредит: 2000 долларов",
+          "Ставка не принята: в поле имени не имя выбранного игрока. Выберите имя из списка."}},
         {"Ok during a race, on the panel left open by the start",
          [typeAmount](FormDriver& d) {
              d.click(scene::Id::Stavka_0);
@@ -274,7 +275,7 @@ void GameTest::screenReaderIsToldEachStep() {
              QTest::keyClick(d.focused(), Qt::Key_F5);
              d.click(scene::Id::st_command1);
          },
-         {"Забег начался.", "Ставка не принята: идёт забег."}},
+         {"Ваш кредит: 2000 долларов", "Забег начался.", "Ставка не принята: идёт забег."}},
         {"the rules shown and hidden",
          [](FormDriver& d) {
              QTest::keyClick(d.focused() ? d.focused() : &d.form(), Qt::Key_F1);
@@ -287,7 +288,7 @@ void GameTest::screenReaderIsToldEachStep() {
              d.click(scene::Id::Run1);
              d.runRaceToEnd();
          },
-         {"Ставка принята: Вася, лошадь 1, 500. Кредит 1500 долларов.",
+         {"Ваш кредит: 2000 долларов", "Ставка принята: Вася, лошадь 1, 500. Кредит 1500 долларов.",
           "Забег начался.", "Победила 2 лошадь. Следом: 1, 4, 3. Вася: 1500 долларов, Петя: 2000 долларов."}},
     };
     for (const Case& c : cases) {

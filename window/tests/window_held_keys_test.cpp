@@ -52,7 +52,7 @@ private:
 class TickRecorder {
 public:
     explicit TickRecorder(FormDriver& driver) {
-        QObject::connect(driver.find<QTimer>(QStringLiteral("Timer1")), &QTimer::timeout, &m_context,
+        QObject::connect(&driver.form().timer1(), &QTimer::timeout, &m_context,
                          [this] { ticks.push_back(m_clock.elapsed()); });
         m_clock.start();
     }

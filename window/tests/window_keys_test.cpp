@@ -221,17 +221,17 @@ void KeysTest::enterInOpenListPicksTheEntry() {
 
 void KeysTest::commandKeyWithTheListOpen_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("shownAfter");  // the panel the command shows; empty: the race runs
-    QTest::newRow("F1") << int(Qt::Key_F1) << QStringLiteral("Frame1");
-    QTest::newRow("F2") << int(Qt::Key_F2) << QStringLiteral("reg_frame");
-    QTest::newRow("F5") << int(Qt::Key_F5) << QString();
+    QTest::addColumn<std::optional<scene::Id>>("shownAfter");  // the panel the command shows; none: the race runs
+    QTest::newRow("F1") << int(Qt::Key_F1) << std::optional(scene::Id::Frame1);
+    QTest::newRow("F2") << int(Qt::Key_F2) << std::optional(scene::Id::reg_frame);
+    QTest::newRow("F5") << int(Qt::Key_F5) << std::optional<scene::Id>();
 }
 
 // The toolbar's keys work wherever the focus is, the open drop-down too: it closes and the
 // command runs at once, not after an Escape.
 void KeysTest::commandKeyWithTheListOpen() {
     QFETCH(int, key);
-    QFETCH(QString, shownAfter);
+    QFETCH(std::optional<scene::Id>, shownAfter);
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Вася"));
     driver.click(scene::Id::Stavka_0);
@@ -241,8 +241,8 @@ void KeysTest::commandKeyWithTheListOpen() {
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(list->view(), Qt::Key(key));
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    if (shownAfter.isEmpty()) QVERIFY(driver.find<QTimer>("Timer1")->isActive());
-    else QVERIFY(driver.find(shownAfter)->isVisible());
+    if (!shownAfter) QVERIFY(driver.form().timer1().isActive());
+    else QVERIFY(driver.find(*shownAfter)->isVisible());
 }
 
 void KeysTest::horseArrowsGoRoundInNumberOrder_data() {

@@ -1,11 +1,19 @@
 // window_language_game_test.cpp: a whole game through the window in the language the environment asks for.
+// What a blind player hears of it is compared with the language's transcript in
+// window/tests/transcripts/<code>.txt: every sentence with an amount in it, at 1, 2, 5, 21 and 1001
+// dollars, in the plural forms of the language.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 
+#include "announcements.h"
 #include "embedded_fonts.h"
+#include "every_language.h"
 #include "form_driver.h"
 #include "language.h"
 #include "picture.h"
@@ -60,6 +68,44 @@ const Texts kEnglish{Language::English,
                      "Your credit: 1 dollar",
                      "Horse %1 wins"};
 
+// The texts as the language's own translation file gives them; `missing` lists those it lacks.
+Texts translatedTexts(Language language, QStringList& missing) {
+    QTranslator own;
+    if (!own.load(QStringLiteral(":/i18n/ippodrom_") + languageCode(language))) missing << QStringLiteral("the file");
+    const auto tr = [&](const char* text, int n = -1) {
+        const QString translated = own.translate("Form1", text, nullptr, n);
+        if (translated.isEmpty()) missing << QString::fromUtf8(text);
+        return n < 0 ? translated : QString(translated).replace(QStringLiteral("%n"), QString::number(n));
+    };
+    return Texts{language,
+                 tr("Ипподром"),
+                 tr(" Регистрация "),
+                 tr(" Старт "),
+                 tr(" Сделать ставки "),
+                 tr("регистрирует игрока (до первого забега)"),
+                 tr("начинает забег"),
+                 tr("открывает ставки (между забегами)"),
+                 tr("Введите ваше имя:"),
+                 tr("Ok"),
+                 tr("Отменить"),
+                 tr("Выберите ваше имя:"),
+                 tr("Ваша ставка:"),
+                 {tr("Лошадь1"), tr("Лошадь2"), tr("Лошадь3"), tr("Лошадь4")},
+                 tr("Ваш кредит: %n долларов", 2000),
+                 tr("Ваш кредит: %n долларов", 1),
+                 tr("Победила %1 лошадь")};
+}
+
+// The language's transcript: one sentence a line, after the lines of the header ("#").
+QStringList transcript(const QString& code) {
+    QFile file(QStringLiteral(IPPODROM_TRANSCRIPTS "/%1.txt").arg(code));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        if (!line.startsWith(u'#')) lines << line;
+    return lines;
+}
+
 QImage pictureIn(const QString& name, Language language) {
     return loadPicture(name, 1, language).toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -70,6 +116,9 @@ QString textOf(FormDriver& driver, scene::Id name) {
     return driver.caption(name);
 }
 
+// A race the rules run alike on every machine: the seed's winner is horse 3 or 4.
+constexpr uint64_t kSeedWonByHorse3Or4 = 3;
+
 }  // namespace
 
 class LanguageGameTest : public QObject {
@@ -77,26 +126,37 @@ class LanguageGameTest : public QObject {
 private slots:
     void initTestCase();
     void wholeGameInTheSystemsLanguage();
+    void wholeGameHeardInTheSystemsLanguage();
 
 private:
     Translations m_translations;
-    const Texts* m_texts = nullptr;
+    Language m_language = Language::Russian;
 };
 
 // The test runs under the locale variables that ctest gives it and says which language they mean.
 void LanguageGameTest::initTestCase() {
     registerGameFonts();
     const QString expected = qEnvironmentVariable("EXPECTED_LANGUAGE");
-    QVERIFY2(expected == u"en" || expected == u"ru", "EXPECTED_LANGUAGE must be en or ru");
-    m_texts = expected == u"en" ? &kEnglish : &kRussian;
+    bool known = false;
+    for (Language language : gameLanguages())
+        if (languageCode(language) == expected) {
+            m_language = language;
+            known = true;
+        }
+    QVERIFY2(known, "EXPECTED_LANGUAGE must be the code of a language the game speaks");
     // As the game's main does.
-    const Language language = systemLanguage();
-    QCOMPARE(language, m_texts->language);
-    QVERIFY(m_translations.use(language));
+    QCOMPARE(systemLanguage(), m_language);
+    QVERIFY(m_translations.use(m_language));
 }
 
 void LanguageGameTest::wholeGameInTheSystemsLanguage() {
-    const Texts& t = *m_texts;
+    // The texts are written out here for the game's own language and for English; the others are
+    // their own translation's, none of them left to English or Russian.
+    QStringList missing;
+    const Texts t = m_language == Language::Russian   ? kRussian
+                    : m_language == Language::English ? kEnglish
+                                                      : translatedTexts(m_language, missing);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the translation: ") + missing.join(u" | ")));
     FormDriver driver(3, t.language);
     QCOMPARE(driver.form().windowTitle(), t.title);
     struct HotSpotTexts {
@@ -167,6 +227,46 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
     QCOMPARE(driver.caption(scene::Id::Label1), t.winner.arg(winner));
     QCOMPARE(driver.caption(scene::Id::Label3_0), QString::number(winner == 1 ? 1 + 3 * 1999 : 1));
     QCOMPARE(driver.caption(scene::Id::Label3_1), QString::number(winner == 2 ? 1500 + 3 * 500 : 1500));
+}
+
+// Four players stake on horses 1 and 2 only, so that at the end of a race won by horse 3 or 4
+// every credit is the one left: each sentence with an amount is heard at 1, 2, 5, 21 and 1001 dollars.
+void LanguageGameTest::wholeGameHeardInTheSystemsLanguage() {
+    Announcements announcements;
+    FormDriver driver(kSeedWonByHorse3Or4, m_language);
+    QTest::keyClick(&driver.form(), Qt::Key_F6);  // the keys, asked for
+    const QStringList names{"Ann", "Bob", "Cleo", "Dan"};
+    for (const QString& name : names) driver.registerPlayer(name);
+    struct Stake {
+        int player;
+        const char* amount;
+        int horse;
+    };
+    const Stake stakes[] = {
+        {1, "999", 1},  {1, "1002", 1}, {1, "1000", 2}, {1, "2", 1},  // Ann: 1001 left, above it, 1 left, above it
+        {2, "1", 1},    {2, "2", 2},    {2, "5", 1},    {2, "21", 2}, {2, "1001", 1}, {2, "949", 2}, {2, "22", 1},
+        {3, "1995", 1}, {3, "6", 2},  // Cleo: 5 left, above it
+        {4, "1998", 2}, {4, "3", 1},  // Dan: 2 left, above it
+    };
+    for (const Stake& s : stakes) driver.stake(s.player, QString::fromLatin1(s.amount), s.horse);
+    driver.click(scene::Id::Run1);
+    QVERIFY(driver.runRaceToEnd() > 20);
+    QVERIFY2(driver.state().winner >= 3, "the seed's race must be won by horse 3 or 4");
+
+    const QString code = languageCode(m_language);
+    const QStringList expected = transcript(code);
+    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("no transcript for %1").arg(code)));
+    if (announcements.said == expected) return;
+    // What was heard goes to a file beside the test, to compare it with the transcript or to write a
+    // new language's transcript from.
+    QFile heard(QStringLiteral("heard_%1.txt").arg(code));
+    if (heard.open(QIODevice::WriteOnly | QIODevice::Truncate)) heard.write(announcements.said.join(u'\n').toUtf8() + '\n');
+    for (qsizetype i = 0; i < std::max(expected.size(), announcements.said.size()); ++i) {
+        const QString want = expected.value(i), got = announcements.said.value(i);
+        QVERIFY2(want == got, qPrintable(QStringLiteral("sentence %1: expected \"%2\", heard \"%3\" (all heard in %4)")
+                                             .arg(i + 1)
+                                             .arg(want, got, QFileInfo(heard).absoluteFilePath())));
+    }
 }
 
 WINDOW_TEST_PROGRAM("window_language_game_test", LanguageGameTest, WindowTests::Application::AsQTestMain);

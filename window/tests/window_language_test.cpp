@@ -79,35 +79,70 @@ private slots:
     void textBoxMenusSpeakTheGamesLanguage();
 };
 
-// The lists are those QLocale::system().uiLanguages() gives for the variables named.
+// Each row: LANGUAGE, LC_ALL, LC_MESSAGES, LANG ("" unset) and the language they choose. "qaa" is
+// reserved for local use, so no release will ever speak it: the example of a language the game lacks.
 void LanguageTest::languageFromTheLocale_data() {
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<QString>("messagesLocale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
     QTest::addColumn<Language>("expected");
-    const QStringList english{"en-US", "en-Latn-US", "en"};
-    const QStringList russian{"ru-RU", "ru-Cyrl-RU", "ru"};
-    QTest::newRow("LANG=en_US.UTF-8") << english << "en_US.UTF-8" << Language::English;
-    QTest::newRow("LANG=en_GB, no bare en in the list")
-        << QStringList{"en-GB", "en-Latn-GB"} << "en_GB.UTF-8" << Language::English;
-    QTest::newRow("LANG=ru_RU.UTF-8") << russian << "ru_RU.UTF-8" << Language::Russian;
-    QTest::newRow("LANG=C") << QStringList{"C"} << "C" << Language::Russian;
-    QTest::newRow("LANG=POSIX") << QStringList{"C"} << "POSIX" << Language::Russian;
-    QTest::newRow("nothing set") << QStringList{"C"} << "" << Language::Russian;
-    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de_DE.UTF-8" << Language::Russian;
-    QTest::newRow("LANGUAGE=de:en, English the first known")
-        << QStringList{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"} << "de_DE.UTF-8" << Language::English;
-    QTest::newRow("LANGUAGE=ru:en over LANG=en_US")
-        << QStringList{"ru", "ru-Cyrl-RU", "ru-RU", "en", "en-Latn-US", "en-US"} << "en_US.UTF-8" << Language::Russian;
-    QTest::newRow("LANGUAGE=en is ignored under LANG=C.UTF-8")
-        << QStringList{"en", "en-Latn-US", "en-US"} << "C.UTF-8" << Language::Russian;
-    QTest::newRow("LC_MESSAGES=en_US.UTF-8 under LANG=ru_RU") << english << "en_US.UTF-8" << Language::English;
+    const auto row = [](const char* name, const char* language, const char* lcAll, const char* lcMessages,
+                        const char* lang, Language expected) {
+        QTest::newRow(name) << QString::fromUtf8(language) << QString::fromUtf8(lcAll) << QString::fromUtf8(lcMessages)
+                            << QString::fromUtf8(lang) << expected;
+    };
+    using enum Language;
+    // Each language's own desktop, and another country's.
+    row("LANG=ru_RU.UTF-8", "", "", "", "ru_RU.UTF-8", Russian);
+    row("LANG=en_US.UTF-8", "", "", "", "en_US.UTF-8", English);
+    row("LANG=en_GB.UTF-8", "", "", "", "en_GB.UTF-8", English);
+    row("LANG=uk_UA.UTF-8", "", "", "", "uk_UA.UTF-8", Ukrainian);
+    row("LANG=pl_PL.UTF-8", "", "", "", "pl_PL.UTF-8", Polish);
+    row("LANG=de_DE.UTF-8", "", "", "", "de_DE.UTF-8", German);
+    row("LANG=de_AT.UTF-8", "", "", "", "de_AT.UTF-8", German);
+    row("LANG=fr_FR.UTF-8", "", "", "", "fr_FR.UTF-8", French);
+    row("LANG=fr_CA, no code set", "", "", "", "fr_CA", French);
+    row("LANG=es_ES.UTF-8", "", "", "", "es_ES.UTF-8", Spanish);
+    row("LANG=es_MX.UTF-8", "", "", "", "es_MX.UTF-8", Spanish);
+    row("LANG=de_DE@euro", "", "", "", "de_DE@euro", German);
+    // A language the game lacks gets English.
+    row("LANG=qaa_QA.UTF-8", "", "", "", "qaa_QA.UTF-8", English);
+    row("LANG=be_BY.UTF-8", "", "", "", "be_BY.UTF-8", English);
+    row("LANG=pt_BR.UTF-8", "", "", "", "pt_BR.UTF-8", English);
+    // No locale keeps the game's own language, whatever LANGUAGE says.
+    row("LANG=C", "", "", "", "C", Russian);
+    row("LANG=POSIX", "", "", "", "POSIX", Russian);
+    row("LANG=C.UTF-8", "", "", "", "C.UTF-8", Russian);
+    row("nothing set", "", "", "", "", Russian);
+    row("LANGUAGE=en under LANG=C.UTF-8", "en", "", "", "C.UTF-8", Russian);
+    row("LANGUAGE=de with nothing else set", "de", "", "", "", Russian);
+    row("LANGUAGE=fr under LC_ALL=C", "fr", "C", "", "de_DE.UTF-8", Russian);
+    // LANGUAGE's list first, its first language the game speaks.
+    row("LANGUAGE=fr under LANG=en_US", "fr", "", "", "en_US.UTF-8", French);
+    row("LANGUAGE=qaa:pl:de, Polish the first known", "qaa:pl:de", "", "", "en_US.UTF-8", Polish);
+    row("LANGUAGE=uk:ru under LANG=ru_UA", "uk:ru", "", "", "ru_UA.UTF-8", Ukrainian);
+    row("LANGUAGE=ru:en over LANG=en_US", "ru:en", "", "", "en_US.UTF-8", Russian);
+    row("LANGUAGE=es_ES.UTF-8, with territory and code set", "es_ES.UTF-8", "", "", "de_DE.UTF-8", Spanish);
+    row("LANGUAGE=:qaa::de, empty entries", ":qaa::de", "", "", "fr_FR.UTF-8", German);
+    // None of LANGUAGE's known: the messages locale's language, else English.
+    row("LANGUAGE=qaa under LANG=de_DE", "qaa", "", "", "de_DE.UTF-8", German);
+    row("LANGUAGE=qaa:be under LANG=qaa_QA", "qaa:be", "", "", "qaa_QA.UTF-8", English);
+    // The messages locale is the first of LC_ALL, LC_MESSAGES, LANG that is set.
+    row("LC_ALL=fr_FR over LC_MESSAGES=de_DE and LANG=es_ES", "", "fr_FR.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8", French);
+    row("LC_MESSAGES=de_DE over LANG=es_ES", "", "", "de_DE.UTF-8", "es_ES.UTF-8", German);
+    row("LC_MESSAGES=en_US under LANG=ru_RU", "", "", "en_US.UTF-8", "ru_RU.UTF-8", English);
+    row("LC_ALL=be_BY over LANG=de_DE: English, not LANG's German", "", "be_BY.UTF-8", "", "de_DE.UTF-8", English);
+    row("LC_MESSAGES=C over LANG=pl_PL", "", "", "C", "pl_PL.UTF-8", Russian);
 }
 
 void LanguageTest::languageFromTheLocale() {
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(QString, messagesLocale);
+    QFETCH(QString, language);
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
     QFETCH(Language, expected);
-    QCOMPARE(languageFor(uiLanguages, messagesLocale), expected);
+    QCOMPARE(languageFor({language, lcAll, lcMessages, lang}), expected);
 }
 
 void LanguageTest::everyTextFitsItsControl_data() {
@@ -140,7 +175,8 @@ void LanguageTest::everyTextFitsItsControl() {
     auto* credit = driver.find<QLabel>(scene::Id::st_label2);
     QList<std::pair<QLabel*, QString>> worded;
     for (int horse = 1; horse <= game::kHorses; ++horse) worded.append({winner, winnerLine(horse)});
-    for (int amount : {0, 1, 2, 2000, 32767}) worded.append({credit, creditLine(amount)});
+    // Each plural form of every language, and the widest numbers.
+    for (int amount : {0, 1, 2, 5, 21, 22, 1001, 2000, 32767}) worded.append({credit, creditLine(amount)});
     for (const auto& [label, line] : worded) {
         label->setText(line);
         const QString shortBy = labelOverflow(label);
@@ -152,8 +188,11 @@ void LanguageTest::everyTextFitsItsControl() {
 void LanguageTest::textBoxMenusSpeakTheGamesLanguage_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("script");  // the letters every entry is written in
-    QTest::newRow("Russian") << Language::Russian << QStringLiteral("\\p{Cyrillic}");
-    QTest::newRow("English") << Language::English << QStringLiteral("\\p{Latin}");
+    for (Language language : gameLanguages()) {
+        const bool cyrillic = QLocale(languageCode(language)).script() == QLocale::CyrillicScript;
+        QTest::newRow(qPrintable(languageCode(language)))
+            << language << (cyrillic ? QStringLiteral("\\p{Cyrillic}") : QStringLiteral("\\p{Latin}"));
+    }
 }
 
 // The right-click menu of the name box, the amount box and the name list's text field, as the
@@ -183,8 +222,16 @@ void LanguageTest::textBoxMenusSpeakTheGamesLanguage() {
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         const QStringList entries = entriesOf(menu);
         QCOMPARE(entries.size(), 7);  // undo, redo, cut, copy, paste, delete, select all
-        for (const QString& entry : entries)
+        // Qt's own English, which a language without Qt's translation would show.
+        const QStringList english{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString& entry = entries[i];
             QVERIFY2(onlyScript.match(entry).hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(name, entry)));
+            if (language != Language::English)
+                QVERIFY2(entry != english[i], qPrintable(QStringLiteral("%1: %2 in English").arg(name, entry)));
+            else
+                QCOMPARE(entry, english[i]);
+        }
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }

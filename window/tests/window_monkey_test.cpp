@@ -37,7 +37,7 @@ QStringList hostileTexts() {
 // empty when all hold.
 QString breach(FormDriver& driver) {
     const GameState& s = driver.state();
-    const std::string shared = game::breach(s, driver.find<QTimer>("Timer1")->isActive());
+    const std::string shared = game::breach(s, driver.form().timer1().isActive());
     if (!shared.empty()) return QString::fromStdString(shared);
     for (int h = 1; h <= game::kHorses; ++h) {
         const QWidget* runner = driver.find(scene::runner(h));

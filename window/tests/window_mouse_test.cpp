@@ -17,7 +17,7 @@ bool handlerRan(FormDriver& driver, Id spot) {
     switch (spot) {
     case Id::i_inf_0: return driver.find(Id::Frame1)->isVisible();
     case Id::reg_i_0: return driver.find(Id::reg_frame)->isVisible();
-    case Id::Run1: return driver.find<QTimer>("Timer1")->isActive();
+    case Id::Run1: return driver.form().timer1().isActive();
     case Id::Stavka_0: return driver.find(Id::st_frame)->isVisible();
     case Id::Minimize_0: return driver.form().isMinimized();
     case Id::i_close_0: return driver.form().hasEnded();
@@ -103,7 +103,7 @@ void MouseTest::releasedElsewhere() {
 void MouseTest::disabledHotSpotRaisesNothing() {
     FormDriver driver;
     driver.click(scene::Id::Run1);
-    QVERIFY(driver.find<QTimer>("Timer1")->isActive());
+    QVERIFY(driver.form().timer1().isActive());
     for (scene::Id spot : {scene::Id::Stavka_0, scene::Id::reg_i_0}) {
         QVERIFY(!driver.find(spot)->isEnabled());
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) driver.click(spot, button);
@@ -168,7 +168,7 @@ void MouseTest::doubleClickStartsOnce() {
     once.click(scene::Id::Run1);
     FormDriver twice(5);
     QTest::mouseDClick(twice.form().windowHandle(), Qt::LeftButton, {}, twice.centreOf(scene::Id::Run1));
-    QVERIFY(twice.find<QTimer>("Timer1")->isActive());
+    QVERIFY(twice.form().timer1().isActive());
     QVERIFY(twice.state().pace == once.state().pace);
 }
 

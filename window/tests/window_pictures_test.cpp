@@ -9,6 +9,7 @@
 
 #include <picture_list.h>
 
+#include "every_language.h"
 #include "pictures.h"
 #include "test_programs.h"
 
@@ -42,11 +43,20 @@ void PicturesTest::languageAndDensityPickTheFile_data() {
     // Pictures without words have no English file: the plain one serves every language.
     QTest::newRow("runner cell in English") << "horse1_2" << 1.0 << Language::English << "horse1_2.png";
     QTest::newRow("web address in English, dense") << "web" << 2.0 << Language::English << "web@2x.png";
-    // A language the pictures are not drawn in gets the Russian ones, as its texts do: the game
-    // takes such a system's language for Russian.
-    QTest::newRow("German background") << "background" << 1.0
-                                       << languageFor({"de-DE", "de-Latn-DE", "de"}, "de_DE.UTF-8") << "background.png";
-    QTest::newRow("C locale title") << "title" << 2.0 << languageFor({"C"}, "C") << "title@2x.png";
+    // Every translated language has its own pictures with words, at both densities.
+    for (Language language : gameLanguages()) {
+        if (language == Language::Russian) continue;
+        const QString code = languageCode(language);
+        QTest::newRow(qPrintable(code + QStringLiteral(" background"))) << "background" << 1.0 << language
+                                                                       << QStringLiteral("background_%1.png").arg(code);
+        QTest::newRow(qPrintable(code + QStringLiteral(" title, dense"))) << "title" << 2.0 << language
+                                                                         << QStringLiteral("title_%1@2x.png").arg(code);
+    }
+    // A language the game does not speak gets the English pictures, as its texts are English.
+    // "qaa" is reserved for local use and so is never a language the game will speak.
+    QTest::newRow("unspoken language's background")
+        << "background" << 1.0 << languageFor({"", "", "", "qaa_QA.UTF-8"}) << "background_en.png";
+    QTest::newRow("C locale title") << "title" << 2.0 << languageFor({"", "", "", "C"}) << "title@2x.png";
     QTest::newRow("unknown picture") << "no such picture" << 2.0 << Language::English << "";
     // The language code alone is not a picture's name.
     QTest::newRow("language file asked by its name") << "background_en" << 1.0 << Language::Russian << "";

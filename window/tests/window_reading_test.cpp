@@ -66,8 +66,8 @@ void ReadingTest::keysKeySaysEveryKey() {
                          "Ctrl+Q — Выход, F11 — Во весь экран, F4 — Забег, F6 — Клавиши."});
 }
 
-// A screen reader says a description as it changes on the focused list, and on "where am I":
-// the chosen player's credit, and nothing while nobody is chosen.
+// A screen reader says the description on "where am I": the chosen player's credit on the list and
+// its text field (which has the focus once a name is chosen), and nothing while nobody is chosen.
 void ReadingTest::nameListDescribesTheChosenPlayersCredit() {
     FormDriver driver;
     driver.registerPlayer(QStringLiteral("Вася"));
@@ -199,7 +199,7 @@ void ReadingTest::keysThatDoNothingSayWhy() {
              d.find(scene::Id::st_command1)->setFocus();
              press(d, Qt::Key_Return);
          },
-         {"Ставка принята: Вася, лошадь 1, 100. Кредит 1900 долларов."}},
+         {"Ваш кредит: 2000 долларов", "Ставка принята: Вася, лошадь 1, 100. Кредит 1900 долларов."}},
     };
     for (const Case& c : cases) {
         FormDriver driver;

@@ -142,7 +142,7 @@ Outcome outcomeOf(FormDriver& driver) {
     for (int k = 1; k <= game::kHorses; ++k)
         if (driver.find<QRadioButton>(scene::horseOption(k))->isChecked()) o.option = k;
     o.focus = driver.focused() ? driver.focused()->objectName() : QString();
-    o.timerOn = driver.find<QTimer>("Timer1")->isActive();
+    o.timerOn = driver.form().timer1().isActive();
     o.shot = driver.form().grab().toImage();
     return o;
 }
@@ -449,7 +449,7 @@ void ScaleTest::f11ThereAndBackInTheMiddleOfARace() {
         driver.find(scene::Id::st_text1)->setFocus();
         std::optional<Outcome> fitted;
         int ticks = 0;
-        for (; driver.find<QTimer>("Timer1")->isActive() && ticks < 1000; ++ticks) {
+        for (; driver.form().timer1().isActive() && ticks < 1000; ++ticks) {
             if (toggle && (ticks == 3 || ticks == 9)) {
                 pressF11(driver);
                 const SceneScale& scale = driver.form().sceneScale();
@@ -503,7 +503,7 @@ void ScaleTest::fittedBeforeTheWindowIsShown() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(qFuzzyCompare(form.sceneScale().factor, screen.fitFactor));
     QCOMPARE(form.sceneScale().origin, screen.fitOrigin);
-    auto* runner = form.findChild<QWidget*>(controlName(scene::Id::horse1_0));
+    auto* runner = form.control<QWidget>(scene::Id::horse1_0);
     QCOMPARE(runner->pos(), screen.fitOrigin + QPoint(pixelsFromTwips(120, screen.fitFactor),
                                                       pixelsFromTwips(3720, screen.fitFactor)));
 }

@@ -32,7 +32,7 @@ void XvfbTest::activeFromTheFirstMoment() {
     form.showGame();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), 2000);
-    QWidget* spot = form.findChild<QWidget*>(controlName(scene::Id::i_inf_0));
+    QWidget* spot = form.control<QWidget>(scene::Id::i_inf_0);
     QCursor::setPos(spot->mapToGlobal(spot->rect().center()));
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
     QCOMPARE(QToolTip::text(), QStringLiteral(" Информация "));

@@ -66,7 +66,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
 // the rules' twelve lines the last one would fall out of the panel.
 void CaptionLabel::paintInDevicePixels() {
     const qreal ratio = devicePixelRatioF();
-    const int lineWidth = m_lineWidth.pixels(m_factor * ratio);
+    const int lineWidth = m_lineWidth.inPixels(m_factor * ratio);
     const QSize device(qMin(lineWidth, qRound(width() * ratio)), qRound(height() * ratio));
     if (device.isEmpty() || text().isEmpty()) return;
     // A runner passing behind the panel repaints the label on every tick: the caption is set once.

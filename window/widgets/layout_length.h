@@ -9,6 +9,6 @@ struct LayoutLength {
     int unitsPerPixel = 1;
 
     // Its pixels at a factor, rounded to the nearest; a layout's lengths are never negative.
-    constexpr int pixels(double factor = 1) const { return static_cast<int>(units * factor / unitsPerPixel + 0.5); }
+    constexpr int inPixels(double factor = 1) const { return static_cast<int>(units * factor / unitsPerPixel + 0.5); }
     bool operator==(const LayoutLength&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "committed.h"
 #include "icon.h"
+#include "words.h"
 
 #include <gtest/gtest.h>
 
@@ -189,13 +190,16 @@ TEST(Background, TrackRowsAreOneFlatGreyBetweenTheGreenStrips)
 struct Button {
     const char *what;
     int left, right; // columns, inclusive
-    bool words;      // its label is a word, which each language spells its own way
+    QString PictureWords::*word; // its label, when it is a word, which each language spells its own way
 };
 
 // The painted buttons under the window's hot spots, rows 3 to 34.
-const Button buttons[] = {{"i", 6, 38, false},           {"registration", 70, 212, true},
-                          {"start", 225, 491, true},      {"place bets", 506, 682, true},
-                          {"minimise", 720, 752, false}, {"close", 761, 794, false}};
+const Button buttons[] = {{"i", 6, 38, nullptr},
+                          {"registration", 70, 212, &PictureWords::registration},
+                          {"start", 225, 491, &PictureWords::start},
+                          {"place bets", 506, 682, &PictureWords::stakes},
+                          {"minimise", 720, 752, nullptr},
+                          {"close", 761, 794, nullptr}};
 constexpr int buttonTop = 3, buttonBottom = 34;
 
 TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
@@ -227,7 +231,8 @@ TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
 
 // A background in another language is the Russian one with other words on three buttons: the
 // same pixels everywhere else (the greys, the track, the buttons' places and faces), and on each of
-// the three some letters of its own.
+// the three some letters of its own, unless the language spells that word as Russian does
+// (Ukrainian "старт").
 TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
 {
     int languages = 0;
@@ -244,7 +249,7 @@ TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
             if (y < buttonTop * scale || y >= (buttonBottom + 1) * scale)
                 return nullptr;
             for (const Button &b : buttons)
-                if (b.words && x >= b.left * scale && x < (b.right + 1) * scale)
+                if (b.word && x >= b.left * scale && x < (b.right + 1) * scale)
                     return &b;
             return nullptr;
         };
@@ -260,10 +265,18 @@ TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
                     ++elsewhere;
             }
         EXPECT_EQ(elsewhere, 0) << "pixels changed outside the buttons with words";
-        for (const Button &b : buttons)
-            if (b.words) {
+        const std::optional<PictureWords> words = pictureWords(QString::fromLatin1(file.language));
+        const std::optional<PictureWords> russianWords = pictureWords(QString());
+        ASSERT_TRUE(words && russianWords);
+        for (const Button &b : buttons) {
+            if (!b.word)
+                continue;
+            if ((*words).*b.word == (*russianWords).*b.word) {
+                EXPECT_EQ(changed[&b], 0) << "the same word drawn otherwise on " << b.what;
+            } else {
                 EXPECT_GT(changed[&b], 40 * scale * scale) << "the words on " << b.what << " are the Russian ones";
             }
+        }
     }
     EXPECT_GT(languages, 0) << "no background in another language";
 }
