@@ -61,12 +61,9 @@ void WindowAdapter::showCredit(int credit) {
 }
 
 // The chosen player's credit line is also the name list's description, which a screen reader says
-// on "where am I" with the list's label and the name; its text field, which has the focus once a
-// name is chosen, carries the line too.
+// on "where am I" with the list's label and the name.
 void WindowAdapter::describeNameList(const QString& creditLine) {
-    auto* list = m_stage.control<NameList>(scene::idOf(game::Control::st_combo1));
-    list->setAccessibleDescription(creditLine);
-    list->lineEdit()->setAccessibleDescription(creditLine);
+    m_stage.control<NameList>(scene::idOf(game::Control::st_combo1))->setAccessibleDescription(creditLine);
 }
 
 // The hot spot follows its command, which also guards the key and the assistive tools' press.

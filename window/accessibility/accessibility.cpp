@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -135,9 +134,6 @@ void describeForScreenReader(const Stage& stage) {
     using scene::Id;
     labelField(stage, Id::reg_label1, Id::reg_text1);
     labelField(stage, Id::st_label1, Id::st_combo1);
-    // The list's text field takes the focus once a name is chosen: it is named by the label too.
-    auto* names = stage.control<QComboBox>(Id::st_combo1);
-    names->lineEdit()->setAccessibleName(names->accessibleName());
     labelField(stage, Id::st_label3, Id::st_text1);
     nameGroup(stage, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
     nameGroup(stage, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
