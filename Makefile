@@ -10,12 +10,19 @@ TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 4 )))
 # Ninja for a new build folder (a folder made with another generator keeps it): one line a step.
 export CMAKE_GENERATOR ?= Ninja
 
-.PHONY: deps configure build run test test-sanitize bench pictures clean
+.PHONY: deps deps-game configure build run test test-sanitize bench pictures clean
 
 # Installs only what is missing, so a machine that has everything asks nothing of apt; prints
-# the step's time on its own line.
+# the step's time on its own line. `make run` needs only the game's part of the list.
 deps:
-	@tools/install-packages
+	@tools/install-packages all
+deps-game:
+	@tools/install-packages game
+
+# Qt's tools (moc, rcc, lrelease) warn at every step where the locale's character set is not UTF-8
+# (no locale set, or one that is not generated); C.UTF-8 is on every Debian. The game and the tests
+# keep the locale they are given.
+utf8 := $(if $(filter UTF-8,$(shell locale charmap 2>/dev/null)),,LC_ALL=C.UTF-8)
 
 # Warnings stop the build only where we develop and test: `make test` (and so CI) turns -Werror on,
 # `make run` leaves the build folder's choice as it is (off in a fresh one).
@@ -23,14 +30,17 @@ WERROR ?=
 werror = $(if $(WERROR),-DIPPODROM_WERROR=$(WERROR))
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(werror) --log-level=WARNING
+	@$(utf8) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON $(werror) --log-level=WARNING
 
 build: configure
-	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS) && echo "build: $$(($$(date +%s) - start)) s"
+	@start=$$(date +%s); $(utf8) cmake --build $(BUILD) -j $(JOBS) && echo "build: $$(($$(date +%s) - start)) s"
 
-# The game alone: no test, benchmark, fuzzer or drawing program is built first.
-run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target ippodrom
+# The game alone: no test, benchmark, fuzzer or drawing program is built first. A new build folder
+# leaves the tests out, so their packages are not needed; one that has them keeps them.
+run: deps-game
+	@$(utf8) cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF) \
+	    $(werror) --log-level=WARNING
+	@start=$$(date +%s); $(utf8) cmake --build $(BUILD) -j $(JOBS) --target ippodrom && echo "build: $$(($$(date +%s) - start)) s"
 	$(BUILD)/window/ippodrom
 
 # Every test: the whole build, then one build under AddressSanitizer and UBSan (at -O1, which is
@@ -45,9 +55,9 @@ test: build
 sanitized_tests = game_tests scene_tests window_play_tests
 test-sanitize:
 	@start=$$(date +%s); \
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON \
+	$(utf8) cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON \
 	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" --log-level=WARNING \
-	&& cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(sanitized_tests) \
+	&& $(utf8) cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(sanitized_tests) \
 	&& echo "sanitizer build: $$(($$(date +%s) - start)) s"
 	@start=$$(date +%s); ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) -L '^(rules|scene|sanitized)$$' \
 	    && echo "sanitizer tests: $$(($$(date +%s) - start)) s"
@@ -61,7 +71,7 @@ bench: build
 
 # Redraws the pictures in assets/ (they are committed; the normal build does not redraw them).
 pictures: configure
-	cmake --build $(BUILD) --target pictures -j $(JOBS)
+	$(utf8) cmake --build $(BUILD) --target pictures -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

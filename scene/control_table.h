@@ -7,15 +7,13 @@
 #include <optional>
 #include <span>
 
+#include "colours.h"
 #include "controls.h"
 #include "layout.h"
 
 namespace scene {
 
 enum class ControlKind { Frame, Label, Image, HotSpot, CommandButton, TextBox, ComboBox, OptionButton };
-
-// The colours of the window, named as the game's designer named them.
-enum class Colour { Default, Black, LightGrey, DarkGrey, MediumBlue, CoralRed, RoyalBlue, WindowText };
 
 enum class TextFont { Default, Rules, Winner };
 

@@ -30,23 +30,33 @@ inline constexpr TwipsRect kScene{0, 0, 12000, 9000};
 // The window's client area in its normal (not maximised) state: 794 × 600 pixels.
 inline constexpr TwipsRect kNormalClientArea{0, 0, 11910, 9000};
 
+// The toolbar: a light band across the scene, rows 0 to 39, with a paler strip along its bottom.
+inline constexpr TwipsRect kToolbar{0, 0, 12000, 600};
+
 // The toolbar buttons painted on the background, left to right: "i", registration, start, stakes,
-// the minimise bar and the close cross; their hot spots lie over them.
+// the minimise bar and the close cross. Each lies inside its hot spot, a pixel clear of its edges,
+// so that every pixel of it answers a click at every scale, the scaled picture's blending of its
+// edge included: the "i" below its hot spot's top, the others as the hot spots leave them.
 enum class ToolbarButton { Information, Registration, Start, Stakes, Minimise, Close };
 inline constexpr std::array<TwipsRect, 6> kToolbarButtons{{
-    {90, 45, 495, 480},     // columns 6 to 38, rows 3 to 34
-    {1050, 45, 2145, 480},  // 70 to 212
-    {3375, 45, 4005, 480},  // 225 to 491
-    {7590, 45, 2655, 480},  // 506 to 682
-    {10800, 45, 495, 480},  // 720 to 752
-    {11415, 45, 510, 480},  // 761 to 794
+    {135, 135, 450, 390},   // columns 9 to 38, rows 9 to 34
+    {1095, 45, 2010, 480},  // 73 to 206, rows 3 to 34
+    {3375, 45, 3945, 435},  // 225 to 487, rows 3 to 31
+    {7590, 45, 2595, 480},  // 506 to 678
+    {10815, 45, 480, 480},  // 721 to 752
+    {11415, 45, 480, 480},  // 761 to 792
 }};
 constexpr const TwipsRect& toolbarButton(ToolbarButton button) {
     return kToolbarButtons[static_cast<int>(button)];
 }
 
-// The track: one flat grey from row 236 to row 568, the whole width of the scene.
+// The track: one flat grey from row 236 to row 568, the whole width of the scene, between the two
+// green strips: rows 214 to 235 above it, 569 to 599 below it (the winner line lies there).
+inline constexpr TwipsRect kUpperGrass{0, 3210, 12000, 330};
 inline constexpr TwipsRect kTrack{0, 3540, 12000, 4995};
+inline constexpr TwipsRect kLowerGrass{0, 8535, 12000, 465};
+static_assert(kUpperGrass.bottom() == kTrack.top && kTrack.bottom() == kLowerGrass.top &&
+              kLowerGrass.bottom() == kScene.bottom());
 // The scoreboard painted behind the credits panel.
 inline constexpr TwipsRect kScoreboard{4455, 1110, 3255, 1305};
 

@@ -17,6 +17,7 @@
 
 #include "accessibility.h"
 #include "caption_label.h"
+#include "colours.h"
 #include "commands.h"
 #include "enter_key_filter.h"
 #include "focus_mark.h"
@@ -39,7 +40,6 @@ using scene::Id;
 using scene::controlTable;
 
 constexpr int kTimer1IntervalMs = 200;
-constexpr QSize kNormalSize = rectFromTwips(scene::kNormalClientArea).size();
 
 }  // namespace
 
@@ -61,6 +61,10 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     // Black beyond the background picture; paintEvent covers every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(kNormalSize);
+    // The scene's colours, every one of them, before its controls take theirs from the window.
+    setPalette(scenePalette());
+    m_toolTipPalette = QToolTip::palette();
+    QToolTip::setPalette(scenePalette());
     const SceneScale scale = chooseFirstScale();
     m_stage.build(scale);
     m_background = pictureAtScale(QStringLiteral("background"));
@@ -83,13 +87,16 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     createTimer();
     createCommands();
     m_narrator->describeWindow();
-    m_focusMark = new FocusMark(this);
+    m_focusMark = new FocusMark(this, qColor(scene::kFocusMark));
     m_focusMark->setSceneFactor(scale.factor);
     m_game.Form_Load();
 }
 
-// The tooltips' font is the application's: a scaled one is not left to outlive the window.
-Form1::~Form1() { QToolTip::setFont(m_toolTipFont); }
+// The tooltips' font and palette are the application's: the scene's are not left to outlive the window.
+Form1::~Form1() {
+    QToolTip::setFont(m_toolTipFont);
+    QToolTip::setPalette(m_toolTipPalette);
+}
 
 void Form1::showGame() {
     setGeometry(screen()->availableGeometry());
@@ -99,14 +106,29 @@ void Form1::showGame() {
     activateWindow();
 }
 
-// Taken out of the maximised state (by the window manager), the window comes back to its normal
-// state: the client area centred on the screen.
+// Taken out of the maximised state by the window manager, the window comes back to its normal
+// state: the client area centred on the screen, as far as the screen holds it. Restored from
+// minimised, it comes back as it was before, whatever the window manager brought back: some bring
+// a maximised window back un-maximised under load.
 void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-        if ((before & (Qt::WindowMaximized | Qt::WindowFullScreen)) && windowState() == Qt::WindowNoState) {
-            QRect normal(QPoint(), kNormalSize);
-            normal.moveCenter(screen()->availableGeometry().center());
+        const Qt::WindowStates now = windowState();
+        const Qt::WindowStates covering = Qt::WindowMaximized | Qt::WindowFullScreen;
+        // What the window manager does to a minimised window reaches no event: the state it had
+        // when it was minimised is the one to come back to.
+        if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized)) m_stateBeforeMinimised = before;
+        if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized)) {
+            const Qt::WindowStates wanted = m_stateBeforeMinimised & covering;
+            // Later, once the window manager's own restore is done with.
+            if (wanted && !(now & covering))
+                QTimer::singleShot(0, this, [this, wanted] {
+                    if (!(windowState() & Qt::WindowMinimized)) setWindowState(wanted);
+                });
+        } else if ((before & covering) && now == Qt::WindowNoState) {
+            const QRect available = screen()->availableGeometry();
+            QRect normal(QPoint(), kNormalSize.boundedTo(available.size()));
+            normal.moveCenter(available.center());
             setGeometry(normal);
         }
     }
@@ -201,7 +223,7 @@ void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect picture(m_stage.scale().origin, m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
-    if (!picture.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
+    if (!picture.contains(event->rect())) painter.fillRect(event->rect(), qColor(scene::kBeyondTheScene));
     if (m_background.isNull()) return;
     // A tick repaints the strips its runners left, as tall as a runner. Qt's raster engine shares a
     // copy taller than 96 rows among its threads, which costs more than the copy itself at this size

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -112,8 +113,10 @@ private:
     void setSceneScale(const SceneScale& scale);
 
     bool m_fitToScreen = false;
+    Qt::WindowStates m_stateBeforeMinimised;  // as it was when last minimised
     DesktopFactors m_desktopFactors;
     QFont m_toolTipFont;  // the platform's, for an unscaled scene
+    QPalette m_toolTipPalette;  // the platform's, given back at the end
     QPixmap m_background;
     bool m_startUpQueued = false;
     QTimer m_timer1;

@@ -14,10 +14,11 @@
 #include "game_fonts.h"
 #include "name_list.h"
 
-// The scale the controls are created at: the screen's, before the window is shown on it.
+// The scale the controls are created at: that of the screen's available area, which showGame asks
+// for; where the window is given less (a Wayland panel), its first resize sets the scene again.
 SceneScale Form1::chooseFirstScale() {
     const SceneScale scale =
-        sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen()));
+        sceneScaleFor(screen()->availableGeometry().size(), m_fitToScreen, m_desktopFactors.on(screen()));
     m_toolTipFont = QToolTip::font();
     setFont(gameFont(kDefaultFontPixels, false, scale.factor));
     if (scale.factor != 1) QToolTip::setFont(scaledFont(m_toolTipFont, scale.factor));
@@ -34,15 +35,15 @@ void Form1::setDesktopFactors(const DesktopFactors& factors) {
     updateSceneScale();
 }
 
-// Maximising, a change of screen and F11 all come down to a new size or a new mode.
+// Maximising, un-maximising, a panel, a change of screen and F11 all come down to a new size or a
+// new mode: the scene follows the window's own area.
 void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     updateSceneScale();
 }
 
 void Form1::updateSceneScale() {
-    setSceneScale(
-        sceneScaleFor(screen()->availableGeometry().size(), size(), m_fitToScreen, m_desktopFactors.on(screen())));
+    setSceneScale(sceneScaleFor(size(), m_fitToScreen, m_desktopFactors.on(screen())));
 }
 
 // Nothing of the game is touched: only places, sizes, fonts and pictures follow the scale.

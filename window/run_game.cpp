@@ -14,6 +14,7 @@
 #include "embedded_fonts.h"
 #include "form1.h"
 #include "language.h"
+#include "locale_notice.h"
 #include "screen_density.h"
 #include "session_bus.h"
 
@@ -29,9 +30,13 @@ int runGame(int argc, char* argv[]) {
     chooseScaleFactorRounding();
     const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment();
     avoidLaunchingASessionBus();
+    // The guard passes the messages it held on through the filter, so the filter is made first
+    // and ends last.
+    std::optional<LocaleSwitchNoticeFilter> localeNoticeFilter(std::in_place);
     std::optional<DisplayFailureGuard> displayGuard(std::in_place, arguments);
     QApplication app(argc, argv);
     displayGuard.reset();
+    localeNoticeFilter.reset();
     QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
     QGuiApplication::setDesktopFileName(QStringLiteral(IPPODROM_APP_ID));
     registerGameFonts();

@@ -9,6 +9,9 @@ build=$1 expected=$2
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# Made as a user of Debian 13 makes it, whose own group may write what the user makes: the
+# package's modes must be the package's all the same (lintian judges them below).
+umask 0002
 cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     { cat "$out/cpack.log" >&2; echo "FAIL: cpack failed" >&2; exit 1; }
 deb=$(find "$out" -maxdepth 1 -name '*.deb')

@@ -1,5 +1,6 @@
 #!/bin/sh
-# check-install.sh: installs a build into a scratch DESTDIR and checks what a desktop would find there.
+# check-install.sh: installs a build into a scratch DESTDIR as the README does, checks what a desktop
+# would find there, and uninstalls it again.
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check-install.sh BUILD_DIR EXPECTED_FILES
@@ -10,7 +11,9 @@ id=$IPPODROM_APP_ID
 
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
-DESTDIR=$dest cmake --install "$build" --prefix /usr >"$dest.log" 2>&1 || { cat "$dest.log" >&2; rm -f "$dest.log"; exit 1; }
+# As a user of Debian 13 installs, whose own group may write what the user makes.
+umask 0002
+DESTDIR=$dest cmake --install "$build" --prefix /usr --strip >"$dest.log" 2>&1 || { cat "$dest.log" >&2; rm -f "$dest.log"; exit 1; }
 rm -f "$dest.log"
 root=$dest/usr
 failed=0
@@ -23,6 +26,12 @@ if ! cmp -s "$dest/wanted" "$dest/found"; then
     fail "installed files differ from the expected ones (- expected, + installed):"
     diff -u "$dest/wanted" "$dest/found" | tail -n +3 >&2 || true
 fi
+
+# The folders' and files' modes are the installed game's, not the umask's: 0755 for the folders
+# and the program, 0644 for the rest.
+program=$(grep -E '^(bin|games)/ippodrom$' "$expected" || true)
+wrong=$(find "$root" \( -type d -o -path "$root/$program" \) ! -perm 0755 -o -type f ! -path "$root/$program" ! -perm 0644)
+[ -z "$wrong" ] || fail "modes wrong: $(echo "$wrong" | xargs ls -ld)"
 
 # Each icon is a PNG of the size its folder names (twice that in the @2 folders).
 for icon in "$root"/share/icons/hicolor/*/apps/$id.png; do
@@ -58,7 +67,6 @@ fi
 
 # The pieces name each other: the desktop entry's icon and commands (its own and its actions'),
 # the metainfo's launchable.
-program=$(grep -E '^(bin|games)/ippodrom$' "$expected" || true)
 desktop=$root/share/applications/$id.desktop
 if [ -e "$desktop" ]; then
     icon=$(sed -n 's/^Icon=//p' "$desktop")
@@ -96,7 +104,14 @@ if [ -n "$program" ] && [ -e "$binary" ]; then
     if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
         fail "the installed binary still searches the build folder for libraries"
     fi
+    # The debugging symbols stay in the build.
+    file -b "$binary" | grep -q ', stripped' || fail "the installed binary is not stripped"
 fi
+
+# The uninstall target takes every installed file away again.
+DESTDIR=$dest cmake --build "$build" --target uninstall >"$dest/uninstall.log" 2>&1 || { fail "uninstall failed:"; cat "$dest/uninstall.log" >&2; }
+left=$(find "$root" ! -type d)
+[ -z "$left" ] || fail "uninstall left files behind: $left"
 
 [ "$failed" -eq 0 ] || exit 1
 echo "installed $(wc -l <"$dest/found") files, as expected"

@@ -81,9 +81,22 @@ void CommandLineTest::displayFailure_data() {
                                        << "ippodrom: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     QTest::newRow("an X display") << QByteArray(":99") << QByteArray() << QByteArray() << plain
                                   << "ippodrom: cannot open the display DISPLAY=:99";
+    QTest::newRow("both, Qt choosing") << QByteArray(":1") << QByteArray("wayland-7") << QByteArray() << plain
+                                       << "ippodrom: cannot open the display DISPLAY=:1 or WAYLAND_DISPLAY=wayland-7";
+    // The platform asked for opens only its own kind of display, which the line names.
     QTest::newRow("both, on Wayland") << QByteArray(":1") << QByteArray("wayland-7") << QByteArray("wayland") << plain
-                                      << "ippodrom: cannot open the display DISPLAY=:1 or WAYLAND_DISPLAY=wayland-7 "
-                                         "(Qt platform wayland)";
+                                      << "ippodrom: cannot open the display WAYLAND_DISPLAY=wayland-7 (Qt platform wayland)";
+    QTest::newRow("Wayland asked for, only an X display set")
+        << QByteArray(":0") << QByteArray() << QByteArray("wayland") << plain
+        << "ippodrom: cannot open the Wayland display wayland-0, the one tried where WAYLAND_DISPLAY is not set "
+           "(Qt platform wayland)";
+    QTest::newRow("X asked for, only a Wayland display set")
+        << QByteArray() << QByteArray("wayland-1") << QByteArray("xcb") << plain
+        << "ippodrom: cannot open an X display: DISPLAY is not set (Qt platform xcb)";
+    QTest::newRow("Wayland, then X") << QByteArray(":2") << QByteArray("wayland-3") << QByteArray("wayland-egl;xcb")
+                                     << plain
+                                     << "ippodrom: cannot open the display DISPLAY=:2 or WAYLAND_DISPLAY=wayland-3 "
+                                        "(Qt platform wayland-egl;xcb)";
     QTest::newRow("-display and -platform name them")
         << QByteArray(":0") << QByteArray() << QByteArray("wayland")
         << QStringList{"ippodrom", "--fit", "-platform", "xcb", "-display", "far:3"}

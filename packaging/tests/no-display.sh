@@ -56,6 +56,9 @@ run "no display, with --fit" 1 '' 'cannot open a display' -- --fit
 run "an X display nothing answers" 1 '' "cannot open the display DISPLAY=:$n\$" DISPLAY=:$n --
 run "a Wayland display nothing answers" 1 '' 'cannot open the display WAYLAND_DISPLAY=nowhere (Qt platform wayland)$' \
     WAYLAND_DISPLAY=nowhere QT_QPA_PLATFORM=wayland --
+run "Wayland asked for, only an X display set" 1 '' \
+    'cannot open the Wayland display wayland-0, the one tried where WAYLAND_DISPLAY is not set (Qt platform wayland)$' \
+    DISPLAY=:$n QT_QPA_PLATFORM=wayland --
 # A mistake on the command line is told, with where to look, before any display is tried.
 status=0
 env DISPLAY=:$n "$program" --fti >out 2>err || status=$?

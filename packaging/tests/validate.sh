@@ -2,7 +2,8 @@
 # validate.sh: checks a desktop entry, AppStream metainfo or manual page as strictly as its tool allows.
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Usage: validate.sh desktop|metainfo|manpage FILE
+# Usage: validate.sh desktop|metainfo|manpage FILE [c-locale]
+#   c-locale  (a manual page) it is shown in the C locale too, on an ASCII terminal
 # Any remark fails, not only errors: a hint left today is a rejection by a software centre tomorrow.
 set -eu
 kind=$1 file=$2
@@ -27,8 +28,13 @@ metainfo)
         -e '^I: [^ ]*: unknown-tag developer$' -e '^I: [^ ]*: developer-name-tag-deprecated$' "$out" >"$out.rest" || true
     mv "$out.rest" "$out" ;;
 manpage)
-    # groff's warnings, all of them, on a run that formats and discards the page (-k: the page is UTF-8).
-    LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$file" >"$out" 2>&1 || status=$?
+    # groff's warnings, all of them, on a run that formats and discards the page (-K: the page is
+    # UTF-8): for a UTF-8 terminal, and, for the page man shows where no locale is set, for the
+    # ASCII it formats in the C locale.
+    LC_ALL=C.UTF-8 groff -K utf-8 -man -Tutf8 -ww -z "$file" >"$out" 2>&1 || status=$?
+    if [ "${3:-}" = c-locale ]; then
+        LC_ALL=C groff -K utf-8 -man -Tascii -ww -z "$file" >>"$out" 2>&1 || status=$?
+    fi
     # mandb reads the NAME line; a page it cannot read never reaches whatis or apropos.
     lexgrog "$file" >>"$out.lex" 2>&1 || { cat "$out.lex" >>"$out"; status=1; }
     rm -f "$out.lex" ;;

@@ -50,22 +50,21 @@ TEST(SceneTest, HotSpotsAndFieldsOfAPanelDoNotOverlap) {
         }
 }
 
-// The player clicks what the background paints: each hot spot's middle lies on its painted button.
-TEST(SceneTest, EachHotSpotLiesOverItsPaintedButton) {
+// The player clicks what the background paints: each painted button lies inside its hot spot, a
+// pixel clear of its edges, so every pixel of it answers at every scale, and fills it but for 3
+// pixels at either end.
+TEST(SceneTest, EachPaintedButtonLiesInsideItsHotSpot) {
+    constexpr int px = kTwipsPerPixel;
     for (std::size_t b = 0; b < kToolbarButtons.size(); ++b) {
         const TwipsRect& button = kToolbarButtons[b];
         const ControlRow& spot = row(kToolbarHotSpots[b]);
         SCOPED_TRACE(std::string(name(spot.id)) + " at " + describe(spot.place) + ", button " + describe(button));
         EXPECT_EQ(spot.kind, ControlKind::HotSpot);
         EXPECT_FALSE(spot.container);
-        const TwipsRect middle{spot.place.left + spot.place.width / 2, spot.place.top + spot.place.height / 2, 1, 1};
-        EXPECT_TRUE(button.contains(middle));
-        // The button covers its hot spot but for 3 pixels at either end and reaches at most 8 beyond it.
-        constexpr int px = kTwipsPerPixel;
+        const TwipsRect clear{button.left - px, button.top - px, button.width + 2 * px, button.height + 2 * px};
+        EXPECT_TRUE(spot.place.contains(clear));
         EXPECT_LE(button.left - spot.place.left, 3 * px);
         EXPECT_LE(spot.place.right() - button.right(), 3 * px);
-        EXPECT_LE(spot.place.left - button.left, 8 * px);
-        EXPECT_LE(button.right() - spot.place.right(), 8 * px);
     }
 }
 
@@ -108,4 +107,26 @@ TEST(SceneTest, NamesAreTheGamesAndDistinct) {
     EXPECT_EQ(name(Id::Run1), "Run1");
     EXPECT_EQ(name(idOf(game::Control::reg_i)), "reg_i(0)");
     EXPECT_EQ(sceneRect(Id::st_option1_3).left, row(Id::st_frame).place.left + row(Id::st_f2).place.left + 2040);
+}
+
+// The designer wrote the colours as the platform's 0x00BBGGRR values, red in the lowest byte; the
+// scene's table holds them as red, green, blue. A byte order mixed up once shows everywhere.
+TEST(SceneTest, NamedColoursAreTheDesignersValues) {
+    struct Named {
+        Colour colour;
+        unsigned designed;
+    };
+    const Named named[] = {{Colour::Black, 0x00000000},      {Colour::LightGrey, 0x00E0E0E0},
+                           {Colour::DarkGrey, 0x00404040},   {Colour::MediumBlue, 0x00F76561},
+                           {Colour::CoralRed, 0x005B67D5},   {Colour::RoyalBlue, 0x00E36946},
+                           {Colour::WindowText, 0x00000000}};
+    for (const Named& n : named) {
+        SCOPED_TRACE(static_cast<int>(n.colour));
+        const Rgb rgb = rgbOf(n.colour);
+        EXPECT_EQ(rgb, (Rgb{std::uint8_t(n.designed & 0xFF), std::uint8_t(n.designed >> 8 & 0xFF),
+                            std::uint8_t(n.designed >> 16 & 0xFF)}));
+    }
+    // The picture's greys and grounds that the window relies on.
+    EXPECT_EQ(kTrackGrey, (Rgb{160, 160, 160}));
+    EXPECT_NE(kAddressGround, rgbOf(Colour::MediumBlue));
 }

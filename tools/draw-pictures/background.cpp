@@ -98,7 +98,7 @@ void drawStairs(QPainter &p, QPointF topLeft, QPointF topRight, QPointF bottomLe
     p.save();
     p.setClipPath(flight);
     for (double y = topLeft.y(); y < bottomLeft.y(); y += 5.0) {
-        p.fillRect(QRectF(0, y + 3.6, 800, 1.4), QColor(150, 146, 140));
+        p.fillRect(QRectF(0, y + 3.6, Palette::sceneRect.width(), 1.4), QColor(150, 146, 140));
     }
     p.restore();
     p.setPen(QPen(QColor(90, 90, 96), 1.4));
@@ -108,10 +108,13 @@ void drawStairs(QPainter &p, QPointF topLeft, QPointF topRight, QPointF bottomLe
 
 void drawSky(QPainter &p)
 {
-    QLinearGradient sky(QPointF(0, 40), QPointF(0, 214));
+    // From the toolbar down to the grass.
+    const QRectF area(QPointF(0, Palette::toolbarRect.bottom() + 1),
+                      QPointF(Palette::sceneRect.width(), Palette::upperGrassRect.top()));
+    QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0, QColor(72, 140, 224));
     sky.setColorAt(1, QColor(176, 214, 246));
-    p.fillRect(QRectF(0, 40, 800, 174), sky);
+    p.fillRect(area, sky);
     // Clouds: clusters of overlapping white puffs with a grey-blue underside.
     const struct { double x, y, w; } clouds[] = {
         {60, 47, 50}, {215, 50, 64}, {330, 60, 90}, {455, 48, 64}, {590, 47, 44}, {730, 46, 50},
@@ -155,12 +158,14 @@ void drawScoreboard(QPainter &p)
 
 void drawWallAndBins(QPainter &p, Scatter &s)
 {
-    p.fillRect(QRectF(0, 165, 800, 49), QColor(150, 150, 154));
-    p.fillRect(QRectF(0, 165, 800, 4), QColor(186, 186, 190));
-    p.fillRect(QRectF(0, 169, 800, 1), QColor(110, 110, 116));
-    for (double x = 20; x < 800; x += 44)
-        p.fillRect(QRectF(x, 170, 1, 44), QColor(132, 132, 138));
-    p.fillRect(QRectF(0, 208, 800, 6), QColor(124, 124, 130));
+    // The wall stands on the grass.
+    const int width = Palette::sceneRect.width(), foot = Palette::upperGrassRect.top();
+    p.fillRect(QRectF(0, 165, width, foot - 165), QColor(150, 150, 154));
+    p.fillRect(QRectF(0, 165, width, 4), QColor(186, 186, 190));
+    p.fillRect(QRectF(0, 169, width, 1), QColor(110, 110, 116));
+    for (double x = 20; x < width; x += 44)
+        p.fillRect(QRectF(x, 170, 1, foot - 170), QColor(132, 132, 138));
+    p.fillRect(QRectF(0, foot - 6, width, 6), QColor(124, 124, 130));
 
     for (double left : {126.0, 250.0, 534.0, 652.0}) {
         const QRectF bin(left + 1, 186, 25, 27);
@@ -207,11 +212,14 @@ void drawToolbar(QPainter &p, const PictureWords &words)
     // The labels by button; the minimise bar and the close cross carry no words.
     const std::array<QString, 6> labels{QStringLiteral("i"), words.registration, words.start,
                                         words.stakes, QString(), QString()};
-    QLinearGradient band(QPointF(0, 0), QPointF(0, 35));
+    // The band, and its paler strip along the bottom, rows 35 to 39.
+    const QRectF toolbar(Palette::toolbarRect);
+    const QRectF strip(toolbar.left(), toolbar.bottom() - 5, toolbar.width(), 5);
+    QLinearGradient band(toolbar.topLeft(), strip.topLeft());
     band.setColorAt(0, QColor(186, 220, 248));
     band.setColorAt(1, QColor(150, 196, 238));
-    p.fillRect(QRectF(0, 0, 800, 35), band);
-    p.fillRect(QRectF(0, 35, 800, 5), QColor(222, 238, 252));
+    p.fillRect(QRectF(toolbar.topLeft(), strip.topRight()), band);
+    p.fillRect(strip, QColor(222, 238, 252));
 
     // The buttons where the scene has them; the window's hot spots lie over them.
     for (std::size_t i = 0; i < scene::kToolbarButtons.size(); ++i) {
@@ -274,21 +282,22 @@ void drawBackground(QPainter &p, const PictureWords &words)
     Scatter crowd(20240611u);
     drawSky(p);
     drawStand(p, crowd, 0, 201);
-    drawStand(p, crowd, 605, 800);
+    drawStand(p, crowd, 605, Palette::sceneRect.width());
     drawStairs(p, {175, 70}, {200, 70}, {215, 165}, {245, 165});
     drawStairs(p, {605, 70}, {640, 70}, {525, 165}, {556, 165});
     drawScoreboard(p);
     drawWallAndBins(p, crowd);
 
     // The grass strips above and below the track.
-    QLinearGradient grass(QPointF(0, 214), QPointF(0, 236));
+    const QRectF upper(Palette::upperGrassRect), lower(Palette::lowerGrassRect);
+    QLinearGradient grass(upper.topLeft(), upper.bottomLeft());
     grass.setColorAt(0, QColor(22, 78, 30));
     grass.setColorAt(1, QColor(34, 104, 44));
-    p.fillRect(QRectF(0, 214, 800, 22), grass);
-    QLinearGradient lowerGrass(QPointF(0, 569), QPointF(0, 600));
+    p.fillRect(upper, grass);
+    QLinearGradient lowerGrass(lower.topLeft(), lower.bottomLeft());
     lowerGrass.setColorAt(0, QColor(34, 104, 44));
     lowerGrass.setColorAt(1, QColor(20, 72, 28));
-    p.fillRect(QRectF(0, 569, 800, 31), lowerGrass);
+    p.fillRect(lower, lowerGrass);
 
     drawToolbar(p, words);
 

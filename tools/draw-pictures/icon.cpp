@@ -38,6 +38,20 @@ QRectF horseBounds()
                   box.height() / double(zoom));
 }
 
+// Qt 6.4 writes two blanks before the svg element's version attribute and Qt 6.8 one: the start
+// tag gets single blanks between its attributes, so the file is the same whichever Qt draws it.
+QByteArray withSingleBlanks(QByteArray svg)
+{
+    const qsizetype start = svg.indexOf("<svg ");
+    const qsizetype end = svg.indexOf('>', start);
+    if (start < 0 || end < 0)
+        return svg;
+    QByteArray tag = svg.mid(start, end - start);
+    while (tag.contains("  "))
+        tag.replace("  ", " ");
+    return svg.replace(start, end - start, tag);
+}
+
 } // namespace
 
 void drawIcon(QPainter &p, int side)
@@ -69,5 +83,5 @@ QByteArray scalableIcon()
         painter.setRenderHint(QPainter::Antialiasing);
         drawIcon(painter, scalableIconSide);
     }
-    return svg.data();
+    return withSingleBlanks(svg.data());
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QRect>
 
+#include "scene/colours.h"
 #include "scene/layout.h"
 
 namespace Palette {
@@ -17,33 +18,39 @@ constexpr QRect pixels(const scene::TwipsRect &place)
     return QRect(place.left / t, place.top / t, place.width / t, place.height / t);
 }
 
-// The track and every runner cell share this grey: a runner's rectangle vanishes on the track
-// only because the two are the very same value, so nothing else may ever be painted in it.
-inline constexpr QRgb trackGrey = 0xffa0a0a0; // 160, 160, 160
+// A colour of the scene's, which the window and the tests read from the same place.
+constexpr QRgb rgb(const scene::Rgb &c)
+{
+    return qRgba(c.red, c.green, c.blue, c.alpha);
+}
+
+// The track and every runner cell share this grey (see scene/colours.h).
+inline constexpr QRgb trackGrey = rgb(scene::kTrackGrey);
 
 inline QColor track() { return QColor::fromRgb(trackGrey); }
 
+// The whole background, and its toolbar band at the top.
+inline constexpr QRect sceneRect = pixels(scene::kScene);
+inline constexpr QRect toolbarRect = pixels(scene::kToolbar);
+
 // Rows 236 to 568 of the background: the track, one flat grey with no marking.
 inline constexpr QRect trackRect = pixels(scene::kTrack);
+// The grass strips above and below it.
+inline constexpr QRect upperGrassRect = pixels(scene::kUpperGrass);
+inline constexpr QRect lowerGrassRect = pixels(scene::kLowerGrass);
 
 // The scoreboard behind the credits panel.
-inline QColor scoreboard() { return QColor(20, 6, 21); }
+inline QColor scoreboard() { return QColor::fromRgb(rgb(scene::kScoreboardPurple)); }
 inline constexpr QRect scoreboardRect = pixels(scene::kScoreboard);
 
-// The ground of the web and e-mail address pictures: a little off the information panel's blue
-// (97, 101, 247), so that each shows as a faint rectangle on the panel.
-inline QColor addressGround() { return QColor(94, 100, 254); }
-inline QColor panelBlue() { return QColor(97, 101, 247); }
+// The ground of the web and e-mail address pictures, a little off the information panel's blue.
+inline QColor addressGround() { return QColor::fromRgb(rgb(scene::kAddressGround)); }
+inline QColor panelBlue() { return QColor::fromRgb(rgb(scene::rgbOf(scene::Colour::MediumBlue))); }
 
 // The jockeys' shirts, horse 1 to 4; the icon's rider wears the red one.
 inline QColor shirt(int horse)
 {
-    switch (horse) {
-    case 1: return QColor(36, 84, 224);
-    case 2: return QColor(24, 156, 58);
-    case 3: return QColor(250, 212, 24);
-    default: return QColor(222, 34, 34);
-    }
+    return QColor::fromRgb(rgb(scene::kShirts[static_cast<std::size_t>(horse)]));
 }
 
 } // namespace Palette

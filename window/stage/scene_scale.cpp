@@ -22,16 +22,17 @@ QRect SceneScale::sceneRect() const {
     return QRect(origin, QSize(pixels(scene::kScene.width), pixels(scene::kScene.height)));
 }
 
-SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen, double unscaled) {
-    const double fits = std::min(double(available.width()) / kSceneSize.width(),
-                                 double(available.height()) / kSceneSize.height());
+SceneScale sceneScaleFor(QSize window, bool fitToScreen, double unscaled) {
+    const double fits =
+        std::min(double(window.width()) / kSceneSize.width(), double(window.height()) / kSceneSize.height());
     SceneScale scale;
-    // A screen without an area (none yet, or one being removed) leaves the scene as it is laid out.
+    // A window without an area (not laid out yet) leaves the scene as it is laid out.
     if (!(fits > 0)) return scale;
-    scale.factor = fitToScreen ? fits : std::min(unscaled, fits);
+    const bool holdsUnscaled =
+        window.width() >= kNormalSize.width() * unscaled && window.height() >= kNormalSize.height() * unscaled;
+    scale.factor = fitToScreen ? fits : holdsUnscaled ? unscaled : std::min(unscaled, fits);
     if (scale.factor == 1 && !fitToScreen) return scale;
     const QSize scene = scale.sceneRect().size();
-    // A window smaller than the scene (one not yet shown over the screen) shows its top left.
     scale.origin = QPoint(std::max(0, (window.width() - scene.width()) / 2),
                           std::max(0, (window.height() - scene.height()) / 2));
     return scale;

@@ -18,6 +18,8 @@ class QWidget;
 
 // The scene is the background picture and everything on it, laid out for 800 × 600 pixels.
 constexpr QSize kSceneSize = rectFromTwips(scene::kScene).size();
+// The window's client area in its normal state: the scene but for its last 6 columns.
+constexpr QSize kNormalSize = rectFromTwips(scene::kNormalClientArea).size();
 
 struct SceneScale {
     double factor = 1;
@@ -31,12 +33,15 @@ struct SceneScale {
     QRect sceneRect() const;
 };
 
-// Where the scene fits the screen's available area it is shown unscaled at the window's top left;
-// where it does not, it is scaled down to the largest size that fits; fitted to the screen, it takes
-// the largest size that fits, larger or smaller. A scaled scene is centred in the window. Sizes are
-// logical pixels, so on a dense screen the factor is that of its logical size. `unscaled` is the
-// factor of the scene that is not scaled to the screen: 1, or the desktop's factor below 1.
-SceneScale sceneScaleFor(QSize available, QSize window, bool fitToScreen, double unscaled = 1);
+// The scene in a window of the given size, in logical pixels (on a dense screen the factor is that
+// of its logical size): the window's own area, never the screen's, since a panel, a dock or the
+// window manager may give it less. Where the window holds the normal client area (794 × 600; the
+// picture's last 6 columns, toolbar band only, are seen only in a wider one) the scene is unscaled
+// at the top left; where it does not, it is scaled down to the largest size that shows it whole;
+// fitted to the screen, it takes the largest size that fits, larger or smaller. A scaled scene is
+// centred in the window. `unscaled` is the factor of the scene that is not scaled to the window:
+// 1, or the desktop's factor below 1.
+SceneScale sceneScaleFor(QSize window, bool fitToScreen, double unscaled = 1);
 
 // Places and sizes a control from its row at the scale, with its own font, if it has one, at the
 // scaled size. A control of the window itself is moved by the scene's origin.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,9 @@ void setColour(QWidget* widget, QPalette::ColorRole role, scene::Colour colour) 
     widget->setPalette(palette);
 }
 
-QWidget* newControl(const ControlRow& row, QWidget* container) {
+// `fieldStyle`, the scene's own, is every standard control's from the start: a desktop style that
+// polished one first would leave settings of its own behind. The text boxes keep it.
+QWidget* newControl(const ControlRow& row, QWidget* container, QStyle* fieldStyle) {
     const QString text = QCoreApplication::translate("Form1", row.text);
     switch (row.kind) {
     case ControlKind::Frame: {
@@ -49,21 +52,27 @@ QWidget* newControl(const ControlRow& row, QWidget* container) {
     }
     case ControlKind::Image: return new Picture(container);
     case ControlKind::HotSpot: return new HotSpot(QCoreApplication::translate("Form1", row.toolTip), container);
-    case ControlKind::CommandButton: return new QPushButton(text, container);
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(text, container);
+        button->setStyle(fieldStyle);
+        return button;
+    }
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(container);
+        box->setStyle(fieldStyle);
         box->setFrame(false);
         setColour(box, QPalette::Base, row.background);
         return box;
     }
     case ControlKind::ComboBox: {
-        auto* list = new NameList(container);
+        auto* list = new NameList(fieldStyle, container);
         list->setFrame(false);
         setColour(list, QPalette::Base, row.background);
         return list;
     }
     case ControlKind::OptionButton: {
         auto* option = new OptionButton(text, container);
+        option->setStyle(fieldStyle);
         setColour(option, QPalette::Window, row.background);
         return option;
     }
@@ -73,7 +82,8 @@ QWidget* newControl(const ControlRow& row, QWidget* container) {
 
 }  // namespace
 
-Stage::Stage(QWidget& host, Language language) : m_host(host), m_language(language) {
+Stage::Stage(QWidget& host, Language language) : m_host(host), m_language(language), m_fieldStyle(sceneStyle()) {
+    m_fieldStyle->setParent(&m_host);
     m_runnerLeftTwips.fill(game::kStartPos);
 }
 
@@ -89,7 +99,7 @@ void Stage::build(const SceneScale& scale) {
 void Stage::createControl(const ControlRow& row) {
     // The table puts every container before its controls.
     QWidget* container = row.container ? widget(*row.container) : &m_host;
-    QWidget* control = newControl(row, container);
+    QWidget* control = newControl(row, container, m_fieldStyle);
     control->setObjectName(controlName(row.id));
     setColour(control, QPalette::WindowText, row.foreground);
     placeControl(control, row, m_scale);

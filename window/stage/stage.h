@@ -71,6 +71,10 @@ private:
     const Language m_language;
     SceneScale m_scale;
     std::array<QWidget*, scene::kControlCount> m_widgets{};
+    // The scene's own style, so that the desktop's does not paint its controls in colours of its
+    // own: the text boxes', the name list's field's and its open list's, which have no sizes of it
+    // to scale; the other standard controls' until they take m_optionStyle.
+    QStyle* m_fieldStyle;  // the host's child
     QStyle* m_optionStyle = nullptr;  // the buttons', the list's and the option buttons'; the host's child
     // The pictures left for finishStartUp, by the control that shows them.
     std::vector<std::pair<Picture*, QString>> m_laterPictures;

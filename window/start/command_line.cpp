@@ -169,27 +169,56 @@ QStringList commandLineArguments(int argc, char* argv[]) {
     return arguments;
 }
 
+namespace {
+
+// Which displays a platform, or a list of them ("wayland;xcb"), opens: the X display for xcb, the
+// Wayland one for the Wayland plugins; with none named Qt chooses, and either may be the one.
+struct DisplayKinds {
+    bool x = false, wayland = false;
+};
+
+DisplayKinds displayKindsOf(const QString& platform) {
+    if (platform.isEmpty()) return {true, true};
+    DisplayKinds kinds;
+    for (const QString& entry : platform.split(u';', Qt::SkipEmptyParts)) {
+        const QString plugin = entry.section(u':', 0, 0).trimmed();
+        if (plugin.startsWith(QLatin1String("wayland"))) kinds.wayland = true;
+        else if (plugin == QLatin1String("xcb")) kinds.x = true;
+        else kinds = {true, true};
+    }
+    return kinds;
+}
+
+}  // namespace
+
 QString displayFailureMessage(const QStringList& arguments) {
     const Options options;
     QCommandLineParser parser;
     setUpParser(parser, options);
     parser.parse(arguments);
+    const QString platform = parser.isSet(QStringLiteral("platform")) ? parser.value(QStringLiteral("platform"))
+                                                                      : environment("QT_QPA_PLATFORM");
+    const DisplayKinds kinds = displayKindsOf(platform);
 
     QStringList named;
     const QString x11Display = parser.isSet(QStringLiteral("display")) ? parser.value(QStringLiteral("display"))
                                                                        : environment("DISPLAY");
-    if (!x11Display.isEmpty())
+    if (kinds.x && !x11Display.isEmpty())
         named.append(parser.isSet(QStringLiteral("display")) ? QStringLiteral("-display ") + x11Display
                                                              : QStringLiteral("DISPLAY=") + x11Display);
     const QString waylandDisplay = environment("WAYLAND_DISPLAY");
-    if (!waylandDisplay.isEmpty()) named.append(QStringLiteral("WAYLAND_DISPLAY=") + waylandDisplay);
+    if (kinds.wayland && !waylandDisplay.isEmpty()) named.append(QStringLiteral("WAYLAND_DISPLAY=") + waylandDisplay);
 
-    QString line = programName(arguments) +
-                   (named.isEmpty()
-                        ? QStringLiteral(": cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set")
-                        : QStringLiteral(": cannot open the display ") + named.join(QStringLiteral(" or ")));
-    const QString platform = parser.isSet(QStringLiteral("platform")) ? parser.value(QStringLiteral("platform"))
-                                                                      : environment("QT_QPA_PLATFORM");
+    QString line = programName(arguments);
+    if (!named.isEmpty())
+        line += QStringLiteral(": cannot open the display ") + named.join(QStringLiteral(" or "));
+    else if (kinds.x && kinds.wayland)
+        line += QStringLiteral(": cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    else if (kinds.wayland)
+        // Qt's Wayland plugin then tries the compositor's usual socket.
+        line += QStringLiteral(": cannot open the Wayland display wayland-0, the one tried where WAYLAND_DISPLAY is not set");
+    else
+        line += QStringLiteral(": cannot open an X display: DISPLAY is not set");
     if (!platform.isEmpty()) line += QStringLiteral(" (Qt platform %1)").arg(platform);
     return line;
 }

@@ -1,6 +1,8 @@
 #!/bin/sh
-# desktop_start_test.sh: the game started on a desktop with no session bus launches none and writes
-# nothing to the home folder; started with a platform plugin that Qt has not got, it says so.
+# desktop_start_test.sh: the game started on a desktop with no session bus of this user's (none, or
+# a file, a folder or another user's socket where it would be) launches none and writes nothing to
+# the home folder; with no locale, or one not generated, it starts silently; started with
+# a platform plugin that Qt has not got, it says so.
 # Usage: desktop_start_test.sh GAME (on a display of its own: on_xvfb.sh).
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -11,27 +13,60 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# No DBUS_SESSION_BUS_ADDRESS and no bus in a fresh runtime folder; accessibility asked for, so the
-# bridge looks for its bus. The game is ended with its own key once its window is shown.
+# start_and_quit NAME VAR=VALUE...: starts the game with these variables, ends it with its own key
+# once its window is shown, and keeps what it wrote on standard error in $work/NAME.err.
+start_and_quit() {
+  name=$1; shift
+  env "$@" "$game" 2>"$work/$name.err" &
+  pid=$!
+  timeout 10 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 || fail "$name: no window shown"
+  sleep 0.5
+  xdotool key ctrl+q
+  i=0
+  while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+  if kill -0 "$pid" 2>/dev/null; then fail "$name: the game did not end on Ctrl+Q"; kill "$pid"; fi
+  wait "$pid" 2>/dev/null
+}
+
+# No DBUS_SESSION_BUS_ADDRESS, and at $XDG_RUNTIME_DIR/bus nothing, a file, a folder or another
+# user's socket: no bus of this user's. Accessibility asked for, so the bridge looks for its bus.
+without_a_bus() {
+  start_and_quit "$1" -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+      QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  if [ -e "$work/home/.dbus" ]; then
+    fail "$1: a session bus was launched: $(find "$work/home/.dbus" -type f)"
+    # The launched daemon outlives the game: end it, by the id its launcher wrote down.
+    for file in "$work"/home/.dbus/session-bus/*; do
+      daemon=$(sed -n 's/^DBUS_SESSION_BUS_PID=//p' "$file")
+      [ -n "$daemon" ] && kill "$daemon" 2>/dev/null
+    done
+    rm -rf "$work/home/.dbus"
+  fi
+}
 mkdir -m 700 "$work/runtime" "$work/home"
-env -u DBUS_SESSION_BUS_ADDRESS HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" 2>"$work/no-bus.err" &
-pid=$!
-timeout 10 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 || fail "no window shown"
-sleep 0.5
-xdotool key ctrl+q
-i=0
-while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
-if kill -0 "$pid" 2>/dev/null; then fail "the game did not end on Ctrl+Q"; kill "$pid"; fi
-wait "$pid" 2>/dev/null
-if [ -e "$work/home/.dbus" ]; then
-  fail "a session bus was launched: $(find "$work/home/.dbus" -type f)"
-  # The launched daemon outlives the game: end it, by the id its launcher wrote down.
-  for file in "$work"/home/.dbus/session-bus/*; do
-    daemon=$(sed -n 's/^DBUS_SESSION_BUS_PID=//p' "$file")
-    [ -n "$daemon" ] && kill "$daemon" 2>/dev/null
-  done
+without_a_bus no-bus
+touch "$work/runtime/bus"
+without_a_bus file-at-bus
+rm "$work/runtime/bus"
+mkdir "$work/runtime/bus"
+without_a_bus folder-at-bus
+rmdir "$work/runtime/bus"
+# Another user's socket: only root can give one away.
+if [ "$(id -u)" = 0 ]; then
+  python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/runtime/bus"
+  chown nobody "$work/runtime/bus"
+  without_a_bus other-users-socket-at-bus
+  rm "$work/runtime/bus"
+else
+  echo "another user's socket at bus: not tried (needs root)"
 fi
+
+# A machine with no locale, and one whose locale is not generated (no system has en_XX): the game
+# starts without a word, in Russian and in English.
+for lang in C en_XX.UTF-8; do
+  start_and_quit "LANG=$lang" -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE LANG=$lang XDG_RUNTIME_DIR="$work/runtime"
+  [ ! -s "$work/LANG=$lang.err" ] || fail "LANG=$lang: the game said: $(cat "$work/LANG=$lang.err")"
+done
 
 # An unknown platform plugin, by the variable and by the option, with the display working.
 for how in variable option; do
@@ -51,5 +86,5 @@ for how in variable option; do
   [ "$(wc -l <"$work/platform.err")" = 1 ] || fail "$how: more than one line: $message"
 done
 
-[ "$failures" = 0 ] && echo "PASS: no session bus launched; unknown platform reported"
+[ "$failures" = 0 ] && echo "PASS: no session bus launched; silent without a locale; unknown platform reported"
 exit "$failures"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # on_xvfb.sh: runs a window test on a private X server of its own, with openbox if asked, and with
 # a private session bus and the accessibility bus if asked, on a screen of another size or with a
-# desktop's font DPI (Xft.dpi) if asked.
+# desktop's font DPI (Xft.dpi) if asked. Its keyboard map holds every letter the tests type.
 # Usage: on_xvfb.sh [--openbox] [--atspi] [--screen WxH] [--dpi N] command...
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -37,6 +37,19 @@ while [ ! -s "$fdfile" ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i + 1)); done
 DISPLAY=":$(head -n 1 "$fdfile")"
 export DISPLAY
 export QT_QPA_PLATFORM=xcb
+# xdotool types a letter the keyboard map lacks (every Russian one) by binding it to a spare key
+# for the moment, and a client under load can read that key with its binding of a moment later:
+# "Ана" for "Анна". So the map gets the Russian alphabet before any client starts, lower and upper
+# case, on keys no test presses (those with no symbol and the multimedia ones); typing then never
+# changes the map.
+xmodmap -pke | awk '
+  BEGIN { n = 0 }
+  $1 == "keycode" && $2 > 8 && (NF == 3 || $4 ~ /^XF86/) && n < 33 {
+    lower = n < 32 ? 1072 + n : 1105; upper = n < 32 ? 1040 + n : 1025  # U+0430, U+0451, U+0410, U+0401
+    printf "keycode %d = U%04X U%04X\n", $2, lower, upper; n++
+  }
+  END { if (n < 33) { print "on_xvfb.sh: too few spare keys for the Russian letters" > "/dev/stderr"; exit 1 } }' |
+  xmodmap -
 # -nocpp: without it Debian's xrdb needs cpp, and without cpp it silently sets nothing.
 [ -n "$dpi" ] && echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 

@@ -194,9 +194,13 @@ class OrcaSession:
 
     def type(self, text):
         """Types text into the focused field once the program has put the focus there, and waits
-        until the field holds it. xdotool types a letter missing from the keyboard map (every
-        Cyrillic one) by binding it to a spare key for the moment; a key typed before the focus
-        has reached the field goes elsewhere."""
+        until the field holds it; a key typed before the focus has reached the field goes elsewhere.
+        Every letter must be on the keyboard map (on_xvfb.sh puts the Russian ones there): xdotool
+        would bind a missing one to a spare key for the moment, which a busy program can read with
+        the wrong binding."""
+        missing = sorted(set(text) - keyboard_letters())
+        if missing:
+            raise Failure("the keyboard map lacks %r (on_xvfb.sh loads the letters the tests type)" % "".join(missing))
         self._wait(lambda: self.field_text() is not None, "a focused text field to type into", 10)
         subprocess.run(["xdotool", "type", "--delay", "110", "--", text], check=True)
         try:
@@ -226,6 +230,14 @@ class OrcaSession:
         for line in self.heard():
             print("  ", line, file=sys.stderr)
         print("session files kept in", self.dir, file=sys.stderr)
+
+
+def keyboard_letters():
+    """The characters the X server's keyboard map can type: printable ASCII, which every map
+    Xvfb starts with holds, and those bound by their Unicode keysym names (U0430)."""
+    table = subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True, check=True).stdout
+    return {chr(c) for c in range(0x20, 0x7f)} | \
+        {chr(int(code, 16)) for code in re.findall(r"\bU([0-9A-F]{4,6})\b", table)}
 
 
 def run(language, program, steps):

@@ -12,9 +12,10 @@
 
 #include "form_driver.h"
 #include "hot_spot.h"
+#include "colours.h"
 #include "scene/control_table.h"
 
-inline const QColor kTrack(160, 160, 160);
+inline const QColor kTrack = qColor(scene::kTrackGrey);
 
 // A logical rectangle in device pixels, as far as it lies wholly on them.
 inline QRect devicePixels(const QRect& logical, qreal ratio) {

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "caption_label.h"
+#include "colours.h"
 #include "embedded_fonts.h"
 #include "form_driver.h"
 #include "hot_spot.h"
@@ -250,10 +251,10 @@ void ControlsTest::windowItself() {
     QVERIFY(form.height() > 600);
     for (QPoint at : {QPoint(400, 300), QPoint(799, 599), QPoint(150, 590), QPoint(600, 120)})
         QCOMPARE(shot.pixelColor(at), background.pixelColor(at));
-    QCOMPARE(shot.pixelColor(400, 650), QColor(Qt::black));
-    QCOMPARE(shot.pixelColor(400, form.height() - 1), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(400, 650), qColor(scene::kBeyondTheScene));
+    QCOMPARE(shot.pixelColor(400, form.height() - 1), qColor(scene::kBeyondTheScene));
     // The track's grey is the runner's ground: no rectangle around a horse.
-    QCOMPARE(shot.pixelColor(driver.find(scene::Id::horse1_0)->geometry().topLeft()), QColor(160, 160, 160));
+    QCOMPARE(shot.pixelColor(driver.find(scene::Id::horse1_0)->geometry().topLeft()), qColor(scene::kTrackGrey));
 }
 
 void ControlsTest::fontsDoNotFollowTheScreen() {
@@ -268,7 +269,8 @@ void ControlsTest::fontsDoNotFollowTheScreen() {
     QCOMPARE(font(Id::Label1).pixelSize(), 18);
     QVERIFY(font(Id::Label1).bold());
     QVERIFY(!font(Id::Label4).bold());
-    QCOMPARE(form.control<QWidget>(scene::Id::Label1)->palette().color(QPalette::WindowText), QColor(70, 105, 227));
+    QCOMPARE(form.control<QWidget>(scene::Id::Label1)->palette().color(QPalette::WindowText),
+             colourValue(scene::Colour::RoyalBlue));
 }
 
 void ControlsTest::panelsInFrontOfEachOther_data() {
@@ -357,7 +359,7 @@ void ControlsTest::labelsAlignAtTheTop() {
     // The winner line's text starts at its top, not in its middle.
     auto* winner = form.control<CaptionLabel>(scene::Id::Label1);
     winner->setText(QStringLiteral("Победила 1 лошадь"));
-    QVERIFY(rowsWithText(winner->grab().toImage(), QColor(70, 105, 227)).first() < 5);
+    QVERIFY(rowsWithText(winner->grab().toImage(), colourValue(scene::Colour::RoyalBlue)).first() < 5);
 }
 
 void ControlsTest::doubleDensityPictures() {

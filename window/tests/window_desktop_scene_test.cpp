@@ -1,10 +1,14 @@
 // window_desktop_scene_test.cpp: the scene under a desktop's settings (its font DPI, its scale
-// factors, below 1 too, fitted to the screen) on a real X server, compared on the screen with the
-// same scene at 96 dpi and a factor of 1: the same captions broken into the same lines, the same
-// option marks, buttons and panels, at the scene's size.
+// factors, below 1 too, fitted to the screen, its dark or high-contrast palette and style) on a
+// real X server, compared on the screen with the same scene at 96 dpi and a factor of 1 on a light
+// desktop: the same captions broken into the same lines, the same option marks, buttons, fields
+// with their typed text, open list and panels, at the scene's size and in the scene's colours.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QComboBox>
 #include <QDir>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
@@ -19,7 +23,7 @@
 namespace {
 
 // The scenes compared: each panel over the scene with what a player typed and chose in it.
-const char* const kScenes[] = {"information", "registration", "stakes"};
+const char* const kScenes[] = {"information", "registration", "stakes", "open list"};
 
 QString shotsFolder() {
     return qEnvironmentVariable("SCENE_SHOTS");
@@ -124,6 +128,15 @@ private:
 void DesktopSceneTest::sceneAsAt96Dpi() {
     const QString label = qEnvironmentVariable("SCENE_LABEL");
     const bool reference = label == QLatin1String("reference");
+    // A desktop's look that did not take would prove nothing.
+    const QString style = qEnvironmentVariable("EXPECTED_STYLE");
+    if (!style.isEmpty() && !QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP(qPrintable(QStringLiteral("the style %1 is not installed").arg(style)));
+    if (!style.isEmpty()) QCOMPARE(QApplication::style()->name(), style.toLower());
+    if (qEnvironmentVariable("EXPECTED_PALETTE") == QLatin1String("dark"))
+        QVERIFY2(QApplication::palette().color(QPalette::Base).lightness() < 100 &&
+                     QApplication::palette().color(QPalette::Text).lightness() > 150,
+                 "the desktop's palette is not a dark one");
     FormDriver driver;
     Form1& form = driver.form();
     form.setDesktopFactors(m_desktopFactors);
@@ -142,6 +155,12 @@ void DesktopSceneTest::sceneAsAt96Dpi() {
             form.Frame1_Click();  // its centre is on its text, which is not the panel's background
             driver.click(scene::Id::reg_i_0);
             driver.type(QStringLiteral("Вася"));
+        } else if (name == QLatin1String("open list")) {
+            auto* list = driver.find<QComboBox>(scene::Id::st_combo1);
+            list->showPopup();
+            QTRY_VERIFY_WITH_TIMEOUT(list->view()->isVisible(), 5000);
+            // The chosen player's entry, marked as chosen.
+            list->view()->setCurrentIndex(list->model()->index(0, 0));
         } else {
             driver.click(scene::Id::reg_command2);
             driver.registerPlayer(QStringLiteral("Петя"));
@@ -157,6 +176,9 @@ void DesktopSceneTest::sceneAsAt96Dpi() {
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(shotPath(label, name)));
         if (reference) continue;
+        // The open list's entries follow the desktop's font DPI; it is compared on desktops that
+        // change only the look (SCENE_OPEN_LIST).
+        if (name == QLatin1String("open list") && qEnvironmentVariable("SCENE_OPEN_LIST") != QLatin1String("1")) continue;
         const QImage expected(shotPath(QStringLiteral("reference"), name));
         QVERIFY2(!expected.isNull(), "the reference run comes first");
         const Difference found = difference(shot, expected);

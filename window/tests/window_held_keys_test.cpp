@@ -3,6 +3,7 @@
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QAction>
 #include <QAccessibleActionInterface>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -107,6 +108,7 @@ private slots:
     void startsFasterThanTheClock_data();
     void startsFasterThanTheClock();
     void heldInformationKeyShowsThePanelOnce();
+    void pressesWithinAMillisecondEachCount();
 };
 
 // Holding F5 starts the race once: the runners keep their pace through the key's auto-repeat, and
@@ -188,6 +190,24 @@ void HeldKeysTest::heldInformationKeyShowsThePanelOnce() {
     QCOMPARE(shows, 1);
     QCOMPARE(hides, 0);
     QVERIFY(panel->isVisible());
+}
+
+// Scripts and assistive tools press a key again at once: "F1 F1" sent with no delay comes as
+// press, release, press, release at one server time. Each press is the player's: every one runs
+// the command, as none of them is the server's repeat of a held key.
+void HeldKeysTest::pressesWithinAMillisecondEachCount() {
+    FormDriver driver;
+    auto* information = driver.form().findChild<QAction*>(QStringLiteral("information"));
+    QVERIFY(information);
+    int raised = 0;
+    QObject::connect(information, &QAction::triggered, information, [&raised] { ++raised; });
+    constexpr int kPairs = 25;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        xdotool({"key", "--delay", "0", "F1", "F1"});
+        QTest::qWait(30);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(raised, 2 * kPairs, 3000);
+    QVERIFY(!driver.find(scene::Id::Frame1)->isVisible());
 }
 
 WINDOW_TEST_PROGRAM("window_held_keys_test", HeldKeysTest, WindowTests::Application::AsQTestMain);

@@ -13,11 +13,13 @@
 #include <QToolTip>
 
 #include <array>
+#include <map>
 #include <optional>
 
 #include "caption_label.h"
 #include "embedded_fonts.h"
 #include "form_driver.h"
+#include "hot_spot.h"
 #include "game_fonts.h"
 #include "picture.h"
 #include "scene/control_table.h"
@@ -45,6 +47,7 @@ struct Screen {
 const Screen kScreens[] = {
     {{640, 480}, 1, 0.8, 0.8, {0, 0}, {0, 0}},        // smaller: scaled down, and fitting changes nothing
     {{800, 480}, 1, 0.8, 0.8, {80, 0}, {80, 0}},      // lower only: scaled down, centred across
+    {{800, 568}, 1, 568.0 / 600, 568.0 / 600, {21, 0}, {21, 0}},  // an 800 × 600 screen below a 32-pixel panel
     {{1000, 800}, 1, 1, 1.25, {0, 0}, {0, 25}},       // a quarter larger, centred down
     {{1024, 768}, 1, 1, 1.28, {0, 0}, {0, 0}},
     {{1440, 900}, 1, 1, 1.5, {0, 0}, {120, 0}},
@@ -53,6 +56,7 @@ const Screen kScreens[] = {
     {{3840, 2160}, 1, 1, 3.6, {0, 0}, {480, 0}},
     {{1920, 1080}, 2, 1, 1.8, {0, 0}, {240, 0}},      // 3840 × 2160 at twice the density: fills it
     {{1280, 720}, 1.5, 1, 1.2, {0, 0}, {160, 0}},     // 1920 × 1080 at a ratio of 1.5
+    {{400, 300}, 2, 0.5, 0.5, {0, 0}, {0, 0}},        // 800 × 600 at twice the density: half a pixel a pixel
 };
 // clang-format on
 
@@ -77,8 +81,8 @@ const auto kButtons = [] {
     return buttons;
 }();
 // Their middles as drawn: a deliberate check of the conversion from the scene's twips.
-static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Information)).center() == QPoint(22, 18));
-static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Close)).center() == QPoint(777, 18));
+static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Information)).center() == QPoint(23, 21));
+static_assert(rectFromTwips(scene::toolbarButton(scene::ToolbarButton::Close)).center() == QPoint(776, 18));
 
 // A point of the background, in the window at the scale.
 QPoint inWindow(const SceneScale& scale, QPoint scenePixel) {
@@ -160,13 +164,15 @@ class ScaleTest : public QObject {
 private slots:
     void initTestCase();
 
-    void factorAndPlaceForAScreen_data();
-    void factorAndPlaceForAScreen();
+    void factorAndPlaceForAWindow_data();
+    void factorAndPlaceForAWindow();
 
     void sceneLandsWhereItFits_data() { modes(); }
     void sceneLandsWhereItFits();
     void hotSpotsOverTheirButtons_data() { modes(); }
     void hotSpotsOverTheirButtons();
+    void everyPaintedPixelOfAButtonAnswers_data() { modes(); }
+    void everyPaintedPixelOfAButtonAnswers();
     void noSeamThroughARace_data() { modes(); }
     void noSeamThroughARace();
     void picturesDrawnPixelForPixel_data() { modes(); }
@@ -195,41 +201,45 @@ void ScaleTest::initTestCase() {
     thisScreen();
 }
 
-void ScaleTest::factorAndPlaceForAScreen_data() {
-    QTest::addColumn<QSize>("available");
+void ScaleTest::factorAndPlaceForAWindow_data() {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("fit");
     QTest::addColumn<double>("factor");
     QTest::addColumn<QPoint>("origin");
-    QTest::newRow("just the scene") << QSize(800, 600) << QSize(800, 600) << false << 1.0 << QPoint(0, 0);
-    QTest::newRow("just the scene, fitted") << QSize(800, 600) << QSize(800, 600) << true << 1.0 << QPoint(0, 0);
-    QTest::newRow("one pixel narrower") << QSize(799, 600) << QSize(799, 600) << false << 799.0 / 800 << QPoint(0, 0);
-    QTest::newRow("one pixel lower") << QSize(800, 599) << QSize(800, 599) << false << 599.0 / 600 << QPoint(0, 0);
-    // The window in its normal size, narrower than the picture, on a large screen: unscaled.
-    QTest::newRow("normal size on a large screen")
-        << QSize(1920, 1080) << QSize(794, 600) << false << 1.0 << QPoint(0, 0);
-    // Fitted before it is shown over the screen: the screen's factor, the window's top left.
-    QTest::newRow("fitted, not yet shown") << QSize(1920, 1080) << QSize(794, 600) << true << 1.8 << QPoint(0, 0);
-    QTest::newRow("wide and low") << QSize(2560, 600) << QSize(2560, 600) << false << 1.0 << QPoint(0, 0);
-    QTest::newRow("wide and low, fitted") << QSize(2560, 600) << QSize(2560, 600) << true << 1.0 << QPoint(880, 0);
-    QTest::newRow("narrow and tall, fitted") << QSize(800, 2000) << QSize(800, 2000) << true << 1.0 << QPoint(0, 700);
-    QTest::newRow("no screen area") << QSize(0, 0) << QSize(794, 600) << true << 1.0 << QPoint(0, 0);
+    QTest::newRow("just the scene") << QSize(800, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("just the scene, fitted") << QSize(800, 600) << true << 1.0 << QPoint(0, 0);
+    // The normal client area gives up the picture's last 6 columns, the toolbar band's alone.
+    QTest::newRow("normal size") << QSize(794, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("one pixel narrower") << QSize(799, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("narrower than the normal size") << QSize(793, 600) << false << 793.0 / 800 << QPoint(0, 2);
+    QTest::newRow("one pixel lower") << QSize(800, 599) << false << 599.0 / 600 << QPoint(0, 0);
+    // Un-maximised while fitted: the whole scene in the normal window, not the screen's factor.
+    QTest::newRow("normal size, fitted") << QSize(794, 600) << true << 794.0 / 800 << QPoint(0, 2);
+    // Maximised below a 32-pixel panel (Weston's): the window's area, not the screen's.
+    QTest::newRow("below a panel, 800x600") << QSize(800, 568) << false << 568.0 / 600 << QPoint(21, 0);
+    QTest::newRow("below a panel, 1024x600") << QSize(1024, 568) << false << 568.0 / 600 << QPoint(133, 0);
+    QTest::newRow("below a panel, 1024x600, fitted") << QSize(1024, 568) << true << 568.0 / 600 << QPoint(133, 0);
+    QTest::newRow("a 640x480 screen's window") << QSize(640, 480) << false << 0.8 << QPoint(0, 0);
+    QTest::newRow("wide and low") << QSize(2560, 600) << false << 1.0 << QPoint(0, 0);
+    QTest::newRow("wide and low, fitted") << QSize(2560, 600) << true << 1.0 << QPoint(880, 0);
+    QTest::newRow("narrow and tall, fitted") << QSize(800, 2000) << true << 1.0 << QPoint(0, 700);
+    QTest::newRow("large, fitted") << QSize(1920, 1080) << true << 1.8 << QPoint(240, 0);
+    QTest::newRow("no window area") << QSize(0, 0) << true << 1.0 << QPoint(0, 0);
 }
 
-// The factor is the largest that fits the screen's available area, and never above 1 unless
-// fitted; a scaled scene is centred in the window.
-void ScaleTest::factorAndPlaceForAScreen() {
-    QFETCH(QSize, available);
+// The factor is the largest that shows the whole scene in the window's own area, and never above
+// 1 unless fitted; a scaled scene is centred in the window.
+void ScaleTest::factorAndPlaceForAWindow() {
     QFETCH(QSize, window);
     QFETCH(bool, fit);
     QFETCH(double, factor);
     QFETCH(QPoint, origin);
-    const SceneScale scale = sceneScaleFor(available, window, fit);
+    const SceneScale scale = sceneScaleFor(window, fit);
     QVERIFY2(qFuzzyCompare(scale.factor, factor), qPrintable(QString::number(scale.factor)));
     QCOMPARE(scale.origin, origin);
-    // Scaled, the scene fits the screen, rounded to whole pixels as it is.
-    if (!available.isEmpty() && (fit || factor < 1))
-        QVERIFY(QRect(QPoint(), available).contains(QRect(QPoint(), scale.sceneRect().size())));
+    // Scaled, the whole scene is in the window, rounded to whole pixels as it is.
+    if (!window.isEmpty() && (fit || factor < 1))
+        QVERIFY(QRect(QPoint(), window).contains(scale.sceneRect()));
 }
 
 // The scene at the screen's factor, unscaled at the top left by default where it fits, centred
@@ -271,6 +281,72 @@ void ScaleTest::sceneLandsWhereItFits() {
         const QWidget* control = driver->find(row.id);
         const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
         QVERIFY2(shown.contains(onScreen), scene::name(row.id).data());
+    }
+}
+
+// Every pixel that paints a toolbar button lies on that button's hot spot, so a click anywhere on
+// what the player sees of the button reaches it: the band round the buttons is one colour along
+// each row, so a pixel of another colour in a button's stretch of the toolbar is the button's.
+// A real click on the button's first and last painted pixel of each row and column (its edges)
+// reaches the hot spot, as the middle button's release, which every hot spot answers.
+void ScaleTest::everyPaintedPixelOfAButtonAnswers() {
+    QFETCH(bool, fit);
+    auto driver = shownGame(fit);
+    Form1& form = driver->form();
+    const SceneScale& scale = form.sceneScale();
+    const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = form.devicePixelRatioF();
+    // The band's colour on each device row, from the gap between the first two buttons.
+    const int bandColumn = qFloor(inWindow(scale, QPoint(55, 0)).x() * ratio);
+    const auto painted = [&](int x, int y) {
+        const QColor c = shot.pixelColor(x, y), band = shot.pixelColor(bandColumn, y);
+        return std::max({std::abs(c.red() - band.red()), std::abs(c.green() - band.green()),
+                         std::abs(c.blue() - band.blue())}) > 16;
+    };
+    // The band's rows down to just below the buttons (row 34), and the scene's first column and row
+    // left out, where its scaling blends the picture's edge with what lies beyond.
+    const int firstRow = qCeil(inWindow(scale, QPoint(0, 1)).y() * ratio);
+    const int lastRow = qFloor(inWindow(scale, QPoint(0, 36)).y() * ratio);
+    for (size_t b = 0; b < scene::kToolbarHotSpots.size(); ++b) {
+        const Id id = scene::kToolbarHotSpots[b];
+        auto* spot = driver->find<HotSpot>(id);
+        const QRectF onDevice(QRectF(spot->geometry()).topLeft() * ratio, QSizeF(spot->size()) * ratio);
+        // The button's stretch of the toolbar: half-way to each neighbour's hot spot.
+        const auto neighbourEdge = [&](size_t other, bool left) {
+            const QRect o = driver->find(scene::kToolbarHotSpots[other])->geometry();
+            return left ? (o.right() + 1 + spot->geometry().left()) / 2 : (spot->geometry().right() + 1 + o.left()) / 2;
+        };
+        const int from = qCeil((b == 0 ? inWindow(scale, QPoint(1, 0)).x() : neighbourEdge(b - 1, true)) * ratio);
+        const int to =
+            qFloor((b + 1 == scene::kToolbarHotSpots.size() ? scale.sceneRect().right() + 1 : neighbourEdge(b + 1, false)) * ratio);
+        QList<QPoint> edges;
+        int pixels = 0;
+        std::map<int, std::pair<int, int>> rows, columns;  // the first and last painted pixel of each
+        for (int y = firstRow; y < lastRow; ++y)
+            for (int x = std::max(0, from); x < std::min(to, shot.width()); ++x) {
+                if (!painted(x, y)) continue;
+                ++pixels;
+                const QPointF centre(x + 0.5, y + 0.5);
+                QVERIFY2(onDevice.contains(centre),
+                         qPrintable(QStringLiteral("%1: painted device pixel %2,%3 off its hot spot %4,%5 %6x%7")
+                                        .arg(scene::name(id).data()).arg(x).arg(y).arg(onDevice.x()).arg(onDevice.y())
+                                        .arg(onDevice.width()).arg(onDevice.height())));
+                auto [row, fresh] = rows.try_emplace(y, x, x);
+                if (!fresh) row->second.second = x;
+                auto [column, freshColumn] = columns.try_emplace(x, y, y);
+                if (!freshColumn) column->second.second = y;
+            }
+        QVERIFY2(pixels > 100, scene::name(id).data());
+        for (const auto& [y, ends] : rows) edges << QPoint(ends.first, y) << QPoint(ends.second, y);
+        for (const auto& [x, ends] : columns) edges << QPoint(x, ends.first) << QPoint(x, ends.second);
+        int answered = 0;
+        QObject::connect(spot, &HotSpot::mouseUp, spot, [&answered](Qt::MouseButton) { ++answered; });
+        for (const QPoint& edge : edges) {
+            const QPoint logical(qFloor((edge.x() + 0.5) / ratio), qFloor((edge.y() + 0.5) / ratio));
+            driver->press(logical, Qt::MiddleButton);
+            driver->release(logical, Qt::MiddleButton);
+        }
+        QCOMPARE(answered, int(edges.size()));
     }
 }
 

@@ -10,12 +10,11 @@
 
 namespace {
 
-constexpr int kMargin = 2;               // the frame lies just outside the control, two pixels wide
-const QColor kMarkColour(255, 214, 10);  // amber: clear on the light fields and the dark panels
+constexpr int kMargin = 2;  // the frame lies just outside the control, two pixels wide
 
 }  // namespace
 
-FocusMark::FocusMark(QWidget* window) : QWidget(window), m_window(window) {
+FocusMark::FocusMark(QWidget* window, const QColor& colour) : QWidget(window), m_window(window), m_colour(colour) {
     setObjectName(QStringLiteral("focusMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -73,7 +72,7 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
 void FocusMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal width = widthInDevicePixels() / devicePixelRatioF();
-    QPen pen(kMarkColour, width);
+    QPen pen(m_colour, width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.drawRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2));

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +13,8 @@
 class FocusMark : public QWidget {
     Q_OBJECT
 public:
-    explicit FocusMark(QWidget* window);
+    // The frame is drawn in `colour`, one that stands out on every control and panel of the window.
+    FocusMark(QWidget* window, const QColor& colour);
 
     // The frame is two pixels of the scene wide, at its factor, in whole device pixels.
     void setSceneFactor(double factor);
@@ -29,4 +31,5 @@ private:
     QWidget* m_window;
     QPointer<QWidget> m_target;
     double m_factor = 1;
+    QColor m_colour;
 };

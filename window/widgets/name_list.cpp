@@ -8,8 +8,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-NameList::NameList(QWidget* parent) : QComboBox(parent) {
+NameList::NameList(QStyle* style, QWidget* parent) : QComboBox(parent) {
+    // Before the list makes its open list's parts, which follow its style's hints (a desktop style
+    // can make it a menu of taller entries).
+    setStyle(style);
     auto* field = new QLineEdit(this);
+    field->setStyle(style);
     // Slots run in the order they were connected: this one before the combo's own handler of
     // editingFinished, the one after setLineEdit below after it.
     connect(field, &QLineEdit::editingFinished, this, [this, field] {
@@ -32,6 +36,8 @@ NameList::NameList(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int index) {
         if (!m_editingFinishes) emit picked(index);
     });
+    view()->setStyle(style);
+    view()->parentWidget()->setStyle(style);  // the open list's frame
     view()->installEventFilter(this);
 }
 

@@ -8,7 +8,10 @@
 class NameList : public QComboBox {
     Q_OBJECT
 public:
-    explicit NameList(QWidget* parent);
+    // The list, its field and its open list are drawn in `style`, given them before any other style
+    // polishes them (a style's polish leaves settings of its own behind, such as a field's text
+    // margins); the list may take another one later.
+    NameList(QStyle* style, QWidget* parent);
 
     // Appends an entry and leaves the text field and the chosen entry as they were (the first
     // entry of an empty editable combo would otherwise become current and fill the field).

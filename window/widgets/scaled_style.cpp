@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 #include <QtMath>
@@ -97,7 +98,11 @@ bool scaledMetric(QStyle::PixelMetric metric) {
 
 }  // namespace
 
-ScaledStyle::ScaledStyle(double factor, QObject* parent) : m_factor(factor) {
+QStyle* sceneStyle() {
+    return QStyleFactory::create(QStringLiteral("Fusion"));
+}
+
+ScaledStyle::ScaledStyle(double factor, QObject* parent) : QProxyStyle(sceneStyle()), m_factor(factor) {
     setParent(parent);
 }
 

@@ -1,10 +1,16 @@
-// scaled_style.h: the platform's style drawing the scene's buttons, list and option marks at the
-// scene's factor, whatever the desktop's font DPI.
+// scaled_style.h: the scene's own style drawing its buttons, list and option marks at the scene's
+// factor, whatever the desktop's style and font DPI.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QProxyStyle>
+
+// The scene's standard controls are drawn by Qt's Fusion style, the one of the desktop the scene was
+// made on, whatever style the desktop asks for (-style, QT_STYLE_OVERRIDE, a platform theme): some
+// draw with colours of their own, a dark style's drop-down arrow vanishes on the light list. Owned
+// by whoever takes it.
+QStyle* sceneStyle();
 
 // The style gives its marks, frames and arrow buttons fixed sizes, some of them grown with the
 // desktop's font DPI (so that at 120 dpi the option marks are larger, and at 144 dpi, where the

@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "committed.h"
 #include "icon.h"
+#include "palette.h"
 #include "words.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr QRgb trackGrey = qRgb(160, 160, 160);
+constexpr QRgb trackGrey = Palette::trackGrey;
 
 enum class Ground { Opaque, SomeTransparent, ClearCorners };
 
@@ -48,14 +49,14 @@ QImage cell(int horse, int element, int scale)
 
 const int scales[] = {1, 2};
 
-// The committed pictures were drawn with Debian 12's Qt 6.4, and there the program draws them
-// again bit for bit. Another Qt antialiases edges, places glyph outlines and writes SVG a little
-// differently; there what must hold is the size, the exact greys the window relies on, and
-// everywhere else the same picture but for the last bits of antialiasing.
+// The committed pictures were drawn with Debian 12's Qt 6.4, and there and with Debian 13's Qt 6.8
+// the program draws them again bit for bit. Another Qt may antialias edges, place glyph outlines
+// and write SVG a little differently; there what must hold is the size, the exact greys the window
+// relies on, and everywhere else the same picture but for the last bits of antialiasing.
 bool onReferenceQt()
 {
     const QVersionNumber qt = QLibraryInfo::version();
-    return qt.majorVersion() == 6 && qt.minorVersion() == 4;
+    return qt.majorVersion() == 6 && (qt.minorVersion() == 4 || qt.minorVersion() == 8);
 }
 
 // How far two pictures of one size are apart, channel by channel: the pixels far off (more than
@@ -189,18 +190,17 @@ TEST(Background, TrackRowsAreOneFlatGreyBetweenTheGreenStrips)
 
 struct Button {
     const char *what;
-    int left, right; // columns, inclusive
-    QString PictureWords::*word; // its label, when it is a word, which each language spells its own way
+    int left, right, top, bottom; // columns and rows, inclusive
+    QString PictureWords::*word;  // its label, when it is a word, which each language spells its own way
 };
 
-// The painted buttons under the window's hot spots, rows 3 to 34.
-const Button buttons[] = {{"i", 6, 38, nullptr},
-                          {"registration", 70, 212, &PictureWords::registration},
-                          {"start", 225, 491, &PictureWords::start},
-                          {"place bets", 506, 682, &PictureWords::stakes},
-                          {"minimise", 720, 752, nullptr},
-                          {"close", 761, 794, nullptr}};
-constexpr int buttonTop = 3, buttonBottom = 34;
+// The painted buttons, each a pixel inside its hot spot of the window (see scene/layout.h).
+const Button buttons[] = {{"i", 9, 38, 9, 34, nullptr},
+                          {"registration", 73, 206, 3, 34, &PictureWords::registration},
+                          {"start", 225, 487, 3, 31, &PictureWords::start},
+                          {"place bets", 506, 678, 3, 34, &PictureWords::stakes},
+                          {"minimise", 721, 752, 3, 34, nullptr},
+                          {"close", 761, 792, 3, 34, nullptr}};
 
 TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
 {
@@ -213,7 +213,7 @@ TEST(Background, ToolbarButtonsStandExactlyAtTheirColumnsAndRows)
         for (const Button &b : buttons) {
             SCOPED_TRACE(testing::Message() << b.what << " in " << file.file);
             const int l = b.left * scale, r = (b.right + 1) * scale - 1;
-            const int t = buttonTop * scale, u = (buttonBottom + 1) * scale - 1;
+            const int t = b.top * scale, u = (b.bottom + 1) * scale - 1;
             const int midY = (t + u) / 2, nearLeftX = l + 10 * scale; // clear of the round corners
             EXPECT_NE(bg.pixel(l, midY), band(midY)) << "first column of the button";
             EXPECT_NE(bg.pixel(r, midY), band(midY)) << "last column of the button";
@@ -246,10 +246,9 @@ TEST(Background, OtherLanguagesChangeOnlyTheWordsOnTheirButtons)
         const QImage russian = committedPicture(QStringLiteral("background"), QString(), scale);
         ASSERT_EQ(translated.size(), russian.size());
         const auto buttonWithWords = [&](int x, int y) -> const Button * {
-            if (y < buttonTop * scale || y >= (buttonBottom + 1) * scale)
-                return nullptr;
             for (const Button &b : buttons)
-                if (b.word && x >= b.left * scale && x < (b.right + 1) * scale)
+                if (b.word && x >= b.left * scale && x < (b.right + 1) * scale && y >= b.top * scale &&
+                    y < (b.bottom + 1) * scale)
                     return &b;
             return nullptr;
         };
@@ -294,7 +293,7 @@ TEST(Background, ScoreboardIsVeryDarkPurpleUnderTheCreditsPanel)
                 ASSERT_LE(std::max({qRed(c), qGreen(c), qBlue(c)}), 40) << x << "," << y;
             }
         // The board's own colour reaches its corners, x 297-513 from y 74, and no further.
-        const QRgb board = qRgb(20, 6, 21);
+        const QRgb board = Palette::rgb(scene::kScoreboardPurple);
         EXPECT_EQ(bg.pixel(297 * scale, 74 * scale), board);
         EXPECT_EQ(bg.pixel(514 * scale - 1, 74 * scale), board);
         EXPECT_NE(bg.pixel(297 * scale - 1, 74 * scale), board);
