@@ -316,7 +316,7 @@ Déroulement&#xa0;:
     </message>
     <message>
         <source>Клавиши — F6.</source>
-        <translation>Touches : F6.</translation>
+        <translation>Touches&#xa0;: F6.</translation>
     </message>
     <message>
         <source>Окно свёрнуто.</source>
@@ -329,7 +329,7 @@ Déroulement&#xa0;:
     <message>
         <source>Ставка принята: %1, лошадь %2, %3. Кредит %4.</source>
         <extracomment>Joined sentence, short, as it is heard after every stake: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars already worded (&quot;1500 dollars&quot;).</extracomment>
-        <translation>Pari enregistré : %1, cheval %2, %3. Crédit : %4.</translation>
+        <translation>Pari enregistré&#xa0;: %1, cheval %2, %3. Crédit&#xa0;: %4.</translation>
     </message>
 </context>
 <context>
@@ -359,11 +359,11 @@ Déroulement&#xa0;:
     <name>RaceCaller</name>
     <message>
         <source>Лошадь %1</source>
-        <translation>Cheval %1</translation>
+        <translation>Cheval&#xa0;%1</translation>
     </message>
     <message>
         <source>Лошадь %1, место %2</source>
-        <translation>Cheval %1, place %2</translation>
+        <translation>Cheval&#xa0;%1, place %2</translation>
     </message>
     <message>
         <source>Ведёт лошадь %1.</source>
@@ -371,19 +371,19 @@ Déroulement&#xa0;:
     </message>
     <message>
         <source>Половина дистанции: %1.</source>
-        <translation>Mi-parcours : %1.</translation>
+        <translation>Mi-parcours&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Следом: %1.</source>
-        <translation>Ensuite : %1.</translation>
+        <translation>Ensuite&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Ведёт лошадь %1. Порядок: %2.</source>
-        <translation>Le cheval %1 mène. Ordre : %2.</translation>
+        <translation>Le cheval %1 mène. Ordre&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Последний забег: победила лошадь %1. Следом: %2.</source>
-        <translation>Dernière course : le cheval %1 a gagné. Ensuite : %2.</translation>
+        <translation>Dernière course&#xa0;: le cheval %1 a gagné. Ensuite&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Забегов ещё не было.</source>
@@ -398,15 +398,15 @@ Déroulement&#xa0;:
     </message>
     <message>
         <source>Регистрация закрыта: игра уже началась.</source>
-        <translation>Inscription fermée : la partie a commencé.</translation>
+        <translation>Inscription fermée&#xa0;: la partie a commencé.</translation>
     </message>
     <message>
         <source>Ставку делает кнопка Ok: до неё — клавишей Tab.</source>
-        <translation>Le bouton OK enregistre le pari : Tab y mène.</translation>
+        <translation>Le bouton OK enregistre le pari&#xa0;: Tab y mène.</translation>
     </message>
     <message>
         <source>Панель закрывает кнопка «Отменить».</source>
-        <translation>Le bouton « Annuler » ferme le panneau.</translation>
+        <translation>Le bouton «&#xa0;Annuler&#xa0;» ferme le panneau.</translation>
     </message>
     <message>
         <source>Правила закрывает F1.</source>
@@ -418,7 +418,7 @@ Déroulement&#xa0;:
     </message>
     <message>
         <source>Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.</source>
-        <translation>Aucun champ : F2 — inscription, F3 — paris, F6 — touches.</translation>
+        <translation>Aucun champ&#xa0;: F2 — inscription, F3 — paris, F6 — touches.</translation>
     </message>
     <message>
         <source>Забег уже идёт.</source>
