@@ -61,9 +61,12 @@ void WindowAdapter::showCredit(int credit) {
 }
 
 // The chosen player's credit line is also the name list's description, which a screen reader says
-// on "where am I" with the list's label and the name.
+// on "where am I" with the list's label and the name; its text field, which "where am I" reads once
+// a name is chosen, carries the line too.
 void WindowAdapter::describeNameList(const QString& creditLine) {
-    m_stage.control<NameList>(scene::idOf(game::Control::st_combo1))->setAccessibleDescription(creditLine);
+    auto* list = m_stage.control<NameList>(scene::idOf(game::Control::st_combo1));
+    list->setAccessibleDescription(creditLine);
+    list->lineEdit()->setAccessibleDescription(creditLine);
 }
 
 // The hot spot follows its command, which also guards the key and the assistive tools' press.

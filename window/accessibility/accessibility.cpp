@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -134,6 +135,11 @@ void describeForScreenReader(const Stage& stage) {
     using scene::Id;
     labelField(stage, Id::reg_label1, Id::reg_text1);
     labelField(stage, Id::st_label1, Id::st_combo1);
+    // Once a name is chosen, "where am I" on the list reads its text field (Orca says "editable combo
+    // box" for it): the field is named by the label too, at the cost of the label said twice as the
+    // list takes the focus.
+    auto* names = stage.control<QComboBox>(Id::st_combo1);
+    names->lineEdit()->setAccessibleName(names->accessibleName());
     labelField(stage, Id::st_label3, Id::st_text1);
     nameGroup(stage, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
     nameGroup(stage, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
