@@ -101,7 +101,7 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
     if (visible) renewForAssistiveTechnology(frame);
     frame->setVisible(visible);
     QList<QWidget*> runners;
-    for (int h = 1; h <= game::kHorses; ++h) runners << m_stage.widget(scene::runner(h));
+    for (int h = 1; h <= game::kHorses; ++h) runners << m_stage.control(scene::runner(h));
     setRunnersUnderPanel(runners, m_frame1Shown || m_regFrameShown || m_stFrameShown);
     if (informationChanged && m_narrator) m_narrator->informationShown(visible);
     if (visible && m_narrator) m_narrator->panelShown();

@@ -50,7 +50,7 @@ void RaceCaller::raceWon(int horse) {
 // Each runner as what it is: its horse and, from the first start on, its place.
 void RaceCaller::nameRunners() {
     for (int h = 1; h <= game::kHorses; ++h) {
-        QWidget* runner = m_stage.widget(scene::runner(h));
+        QWidget* runner = m_stage.control(scene::runner(h));
         const int place = m_watch.placeOf(h);
         runner->setAccessibleName(place == 0 ? tr("Лошадь %1").arg(h) : tr("Лошадь %1, место %2").arg(h).arg(place));
     }

@@ -17,7 +17,7 @@ UnansweredKeys::UnansweredKeys(Stage& stage, Announcer& announcer)
 }
 
 bool UnansweredKeys::shown(scene::Id panel) const {
-    return m_stage.widget(panel)->isVisible();
+    return m_stage.control(panel)->isVisible();
 }
 
 bool UnansweredKeys::panelOpen() const {
