@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <optional>
 
 #include "command_line.h"
@@ -27,7 +28,10 @@ int runGame(int argc, char* argv[]) {
     }
 
     chooseScaleFactorRounding();
-    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment();
+    QStringList corrections;
+    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment(&corrections);
+    for (const QString& line : corrections)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName(arguments)), qPrintable(line));
     avoidLaunchingASessionBus();
     // The guard passes the messages it held on through the filter, so the filter is made first
     // and ends last.
