@@ -175,7 +175,7 @@ void Form1::openStakesForKeyboard() {
 // A hot spot's event raises its command, which connects it; every other event raises its handler.
 void Form1::connectEvent(const ControlRow& row) {
     if (row.event == scene::Event::None || row.kind == ControlKind::HotSpot) return;
-    QWidget* control = m_stage.widget(row.id);
+    QWidget* control = m_stage.control(row.id);
     const auto raise = [this, id = row.id] { raiseEvent(id); };
     switch (row.kind) {
     case ControlKind::Frame: connect(static_cast<Panel*>(control), &Panel::clicked, this, raise); break;
@@ -204,7 +204,7 @@ void Form1::paintEvent(QPaintEvent* event) {
         QTimer::singleShot(0, this, [this] { m_stage.finishStartUp(); });
     }
     QPainter painter(this);
-    const QRect picture(m_stage.scale().origin, m_background.deviceIndependentSize().toSize());
+    const QRect picture(m_stage.sceneScale().origin, m_background.deviceIndependentSize().toSize());
     // On a screen larger than the picture the rest is black; a tick repaints inside the picture only.
     if (!picture.contains(event->rect())) painter.fillRect(event->rect(), qColor(scene::kBeyondTheScene));
     if (m_background.isNull()) return;
@@ -222,7 +222,7 @@ void Form1::paintEvent(QPaintEvent* event) {
         const QRect inPicture = rect.intersected(picture);
         for (int top = inPicture.top(); top <= inPicture.bottom(); top += 64) {
             const QRect band(inPicture.left(), top, inPicture.width(), qMin(64, inPicture.bottom() + 1 - top));
-            const QRectF source(QPointF(band.topLeft() - m_stage.scale().origin) * ratio, QSizeF(band.size()) * ratio);
+            const QRectF source(QPointF(band.topLeft() - m_stage.sceneScale().origin) * ratio, QSizeF(band.size()) * ratio);
             if (wholeScreenRatio) painter.setClipRect(band);
             painter.drawPixmap(QRectF(band), m_background, source);
         }

@@ -46,7 +46,7 @@ public:
     void setFitToScreen(bool fit);
     bool fitsToScreen() const { return m_fitToScreen; }
     void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
-    const SceneScale& sceneScale() const { return m_stage.scale(); }
+    const SceneScale& sceneScale() const { return m_stage.sceneScale(); }
     // The desktop's scale factors below 1, which the scene takes over (see DesktopFactors).
     void setDesktopFactors(const DesktopFactors& factors);
     // An embedded picture as the scene shows it: at its factor, on this screen, in the game's language.

@@ -48,8 +48,8 @@ void Form1::updateSceneScale() {
 
 // Nothing of the game is touched: only places, sizes, fonts and pictures follow the scale.
 void Form1::setSceneScale(const SceneScale& scale) {
-    if (scale == m_stage.scale()) return;
-    const bool resized = scale.factor != m_stage.scale().factor;
+    if (scale == m_stage.sceneScale()) return;
+    const bool resized = scale.factor != m_stage.sceneScale().factor;
     if (resized) {
         // A tooltip or an open list would stand where its control was.
         QToolTip::hideText();

@@ -40,18 +40,18 @@ CaptionLabel* WindowAdapter::label(game::Control label, int index) const {
 // A credit is a number, written as the rules write it.
 void WindowAdapter::setCaption(game::Control which, int index, game::TextView text) {
     const QString caption = fromGameText(text);
-    label(which, index)->setText(caption);
+    label(which, index)->setCaption(caption);
     if (which == game::Control::Label3 && m_narrator) m_narrator->playerCreditShown(index, caption.toInt());
 }
 
 // The rules say what happened; the window words it.
 void WindowAdapter::announceWinner(int horse) {
-    label(game::Control::Label1, 0)->setText(winnerLine(horse));
+    label(game::Control::Label1, 0)->setCaption(winnerLine(horse));
     if (m_narrator) m_narrator->winnerAnnounced(horse);
 }
 
 void WindowAdapter::showCredit(int credit) {
-    label(game::Control::st_label2, 0)->setText(creditLine(credit));
+    label(game::Control::st_label2, 0)->setCaption(creditLine(credit));
     if (m_narrator) m_narrator->creditShown(credit);
 }
 
@@ -112,7 +112,7 @@ void WindowAdapter::clearField(game::Control field) {
 }
 
 void WindowAdapter::focusField(game::Control field) {
-    m_stage.widget(scene::idOf(field))->setFocus(Qt::OtherFocusReason);
+    m_stage.control(scene::idOf(field))->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowAdapter::minimizeWindow() { m_stage.host().showMinimized(); }

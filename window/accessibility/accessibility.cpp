@@ -101,7 +101,7 @@ protected:
 
 void labelField(const Stage& stage, scene::Id labelName, scene::Id fieldName) {
     auto* label = stage.control<QLabel>(labelName);
-    QWidget* field = stage.widget(fieldName);
+    QWidget* field = stage.control(fieldName);
     label->setBuddy(field);
     field->setAccessibleName(label->text());
 }
@@ -139,5 +139,5 @@ void describeForScreenReader(const Stage& stage) {
     tellPanel(stage.control<Panel>(Id::reg_frame));
     tellPanel(stage.control<Panel>(Id::st_frame));
     auto* focusFirst = new FocusFirst(&stage.host());
-    for (Id field : {Id::reg_text1, Id::st_text1}) stage.widget(field)->installEventFilter(focusFirst);
+    for (Id field : {Id::reg_text1, Id::st_text1}) stage.control(field)->installEventFilter(focusFirst);
 }

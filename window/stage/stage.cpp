@@ -98,7 +98,7 @@ void Stage::build(const SceneScale& scale) {
 
 void Stage::createControl(const ControlRow& row) {
     // The table puts every container before its controls.
-    QWidget* container = row.container ? widget(*row.container) : &m_host;
+    QWidget* container = row.container ? control(*row.container) : &m_host;
     QWidget* control = newControl(row, container, m_fieldStyle);
     control->setObjectName(controlName(row.id));
     setColour(control, QPalette::WindowText, row.foreground);
@@ -116,7 +116,7 @@ void Stage::stackControls() {
     const auto rows = scene::controlTable();
     for (bool windowed : {false, true})
         for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-            if (scene::isWindowedControl(row->kind) == windowed) widget(row->id)->raise();
+            if (scene::isWindowedControl(row->kind) == windowed) control(row->id)->raise();
 }
 
 void Stage::chainTabOrder() {
@@ -126,7 +126,7 @@ void Stage::chainTabOrder() {
     std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
     std::vector<QWidget*> chain;
     for (const ControlRow* row : rows)
-        if (widget(row->id)->focusPolicy() & Qt::TabFocus) chain.push_back(widget(row->id));
+        if (control(row->id)->focusPolicy() & Qt::TabFocus) chain.push_back(control(row->id));
     for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -159,7 +159,7 @@ QPixmap Stage::pictureAtScale(const QString& name) const {
 void Stage::setScale(const SceneScale& scale) {
     const bool resized = scale.factor != m_scale.factor;
     m_scale = scale;
-    for (const ControlRow& row : scene::controlTable()) placeControl(widget(row.id), row, m_scale);
+    for (const ControlRow& row : scene::controlTable()) placeControl(control(row.id), row, m_scale);
     // A picture control is its picture's size: at a new factor it takes its picture drawn anew,
     // otherwise the one it has again. The pictures not loaded yet come at the new scale.
     for (const ControlRow& row : scene::controlTable()) {
@@ -181,7 +181,7 @@ void Stage::styleScaledControls() {
     for (const ControlRow& row : scene::controlTable())
         if (row.kind == ControlKind::CommandButton || row.kind == ControlKind::ComboBox ||
             row.kind == ControlKind::OptionButton)
-            widget(row.id)->setStyle(style);
+            control(row.id)->setStyle(style);
     delete m_optionStyle;
     m_optionStyle = style;
 }

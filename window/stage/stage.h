@@ -33,16 +33,15 @@ public:
     void build(const SceneScale& scale);
 
     QWidget& host() const { return m_host; }
-    QWidget* widget(scene::Id id) const { return m_widgets[scene::indexOf(id)]; }
     // The control as its class; a control of another class is a fault of the table.
-    template <typename T>
+    template <typename T = QWidget>
     T* control(scene::Id id) const {
-        auto* found = qobject_cast<T*>(widget(id));
+        auto* found = qobject_cast<T*>(m_widgets[scene::indexOf(id)]);
         if (!found) qFatal("no control %s of that class", scene::name(id).data());
         return found;
     }
 
-    const SceneScale& scale() const { return m_scale; }
+    const SceneScale& sceneScale() const { return m_scale; }
     // Every control laid out again at the new scale, its pictures and the runners with it. Nothing
     // of the game is touched: what the players typed and chose, the panels and the focus stay.
     void setScale(const SceneScale& scale);

@@ -314,7 +314,7 @@ void ControlsTest::longCaptionWrapsAndLosesItsLowerLines() {
     const QString caption = QStringLiteral("Вася (1) (2) (3) (4) (1) (2) (3)");
     QVERIFY(name->fontMetrics().horizontalAdvance(caption) > name->width());
     const QSize size = name->size();
-    name->setText(caption);
+    name->setCaption(caption);
     QCOMPARE(name->size(), size);
 
     const QColor text(224, 224, 224);
@@ -339,8 +339,8 @@ void ControlsTest::labelsAlignAtTheTop() {
     Form1 form(1);
     auto* name = form.control<CaptionLabel>(scene::Id::Label2_0);
     auto* credit = form.control<CaptionLabel>(scene::Id::Label3_0);
-    name->setText(QStringLiteral("1"));
-    credit->setText(QStringLiteral("1"));
+    name->setCaption(QStringLiteral("1"));
+    credit->setCaption(QStringLiteral("1"));
     const QImage nameShot = name->grab().toImage();
     const QImage creditShot = credit->grab().toImage();
     const QColor text(224, 224, 224);
@@ -358,7 +358,7 @@ void ControlsTest::labelsAlignAtTheTop() {
     QVERIFY(columnsWithText(creditShot).second > credit->width() - 4);
     // The winner line's text starts at its top, not in its middle.
     auto* winner = form.control<CaptionLabel>(scene::Id::Label1);
-    winner->setText(QStringLiteral("Победила 1 лошадь"));
+    winner->setCaption(QStringLiteral("Победила 1 лошадь"));
     QVERIFY(rowsWithText(winner->grab().toImage(), colourValue(scene::Colour::RoyalBlue)).first() < 5);
 }
 

@@ -21,7 +21,7 @@ CaptionLabel::CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWi
 
 // Measuring loads the font, so a label is measured only once it is shown or painted with a text:
 // the labels of the hidden panels, and the empty ones on the first frame, cost it nothing.
-void CaptionLabel::setText(const QString& text) {
+void CaptionLabel::setCaption(const QString& text) {
     QLabel::setText(text);
     if (isVisible()) fitWholeLines();
 }

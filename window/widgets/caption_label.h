@@ -15,8 +15,9 @@ class CaptionLabel : public QLabel {
 public:
     CaptionLabel(const QString& caption, Qt::Alignment horizontal, QWidget* parent);
 
-    // QLabel's, and the label's lines fitted at once when it is shown (painting fits them too).
-    void setText(const QString& text);
+    // QLabel's setText, and the label's lines fitted at once when it is shown (painting fits them
+    // too, so a text set through QLabel shows whole lines as well).
+    void setCaption(const QString& text);
 
     // The game's text size (pixels at 96 dpi) and the scene's factor. The caption is then set in
     // whole device pixels at the factor times the device pixel ratio, so that it breaks into the
