@@ -48,6 +48,60 @@ QString correction(const char* variable, const QString& was, const QString& used
 
 }  // namespace
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.8 reads every entry by itself, "1.5;0.75" in the screens' order, "HDMI-1=2" by name, counts
+// each factor above 0 in that order, named or not, and rounds a screen's factor as it rounds the
+// platform's: to a whole number (the game asks for the nearest), never below 1. So none is below 1,
+// and what it applies is a whole number, written back as such.
+DesktopFactors::ScreenFactors DesktopFactors::takeScreenFactors(const QString& spec, DesktopFactors&) {
+    ScreenFactors read;
+    QStringList entries = spec.split(u';');
+    QStringList used;
+    for (QString& entry : entries) {
+        const qsizetype equals = entry.lastIndexOf(u'=');
+        const QString name = equals >= 0 ? entry.left(equals) : QString();
+        const std::optional<double> factor = readFactor(equals >= 0 ? entry.mid(equals + 1) : entry);
+        if (!factor || !(*factor > 0)) continue;
+        // Past a whole number's range Qt's rounding gives no factor, and it keeps 1.
+        const double applied = *factor < 2147483647.0 ? std::max(1.0, std::round(*factor)) : 1;
+        const double sound = soundFactor(applied);
+        read.changed = read.changed || sound != applied;
+        entry = (equals >= 0 ? name + u'=' : QString()) + written(sound);
+        used.append(entry);
+    }
+    read.written = entries.join(u';');
+    read.used = used.join(u';');
+    return read;
+}
+#else
+// "1.5;0.75" screen by screen, or "HDMI-1=0.75;DP-1=1" by name. Qt 6.4 reads the list by name as
+// soon as one entry has a name, and then passes over the others; it applies only factors above 0
+// (inf among them) and counts only those in the list by screen.
+DesktopFactors::ScreenFactors DesktopFactors::takeScreenFactors(const QString& spec, DesktopFactors& taken) {
+    ScreenFactors read;
+    QStringList entries = spec.split(u';');
+    const bool byName = spec.contains(u'=');
+    QStringList used;  // the entries Qt applies, each at the factor used
+    for (QString& entry : entries) {
+        const qsizetype equals = entry.lastIndexOf(u'=');
+        if (byName != (equals >= 0)) continue;
+        QString factorText = byName ? entry.mid(equals + 1) : entry;
+        const std::optional<double> factor = readFactor(factorText);
+        if (!factor || !(*factor > 0)) continue;
+        const QString name = byName ? entry.left(equals) : QString();
+        used.append((byName ? name + u'=' : QString()) + written(soundFactor(*factor)));
+        read.changed = read.changed || soundFactor(*factor) != *factor;
+        const double below = takeBelowOne(factorText, *factor);
+        if (byName) taken.m_byName.insert(name, below);
+        else taken.m_byIndex.append(below);
+        entry = byName ? name + u'=' + factorText : factorText;
+    }
+    read.written = entries.join(u';');
+    read.used = used.join(u';');
+    return read;
+}
+#endif
+
 DesktopFactors DesktopFactors::takeFromEnvironment(QStringList* corrections) {
     DesktopFactors taken;
     const auto note = [corrections](const char* variable, const QString& was, const QString& used) {
@@ -65,31 +119,11 @@ DesktopFactors DesktopFactors::takeFromEnvironment(QStringList* corrections) {
         }
     }
 
-    // "1.5;0.75" screen by screen, or "HDMI-1=0.75;DP-1=1" by name. Qt reads the list by name as
-    // soon as one entry has a name, and then passes over the others; it applies only factors above
-    // 0 (inf among them) and counts only those in the list by screen.
     if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
         const QString was = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
-        QStringList entries = was.split(u';');
-        const bool byName = was.contains(u'=');
-        QStringList sound;  // the entries Qt applies, each at the factor used
-        bool changed = false;
-        for (QString& entry : entries) {
-            const qsizetype equals = entry.lastIndexOf(u'=');
-            if (byName != (equals >= 0)) continue;
-            QString factorText = byName ? entry.mid(equals + 1) : entry;
-            const std::optional<double> factor = readFactor(factorText);
-            if (!factor || !(*factor > 0)) continue;
-            const QString name = byName ? entry.left(equals) : QString();
-            sound.append((byName ? name + u'=' : QString()) + written(soundFactor(*factor)));
-            changed = changed || soundFactor(*factor) != *factor;
-            const double below = takeBelowOne(factorText, *factor);
-            if (byName) taken.m_byName.insert(name, below);
-            else taken.m_byIndex.append(below);
-            entry = byName ? name + u'=' + factorText : factorText;
-        }
-        qputenv("QT_SCREEN_SCALE_FACTORS", entries.join(u';').toLocal8Bit());
-        if (changed) note("QT_SCREEN_SCALE_FACTORS", was, sound.join(u';'));
+        const ScreenFactors read = takeScreenFactors(was, taken);
+        qputenv("QT_SCREEN_SCALE_FACTORS", read.written.toLocal8Bit());
+        if (read.changed) note("QT_SCREEN_SCALE_FACTORS", was, read.used);
     }
 
     // Read as Qt reads it, a whole number in any base; Qt applies it above 0.

@@ -37,6 +37,15 @@ public:
     double on(const QScreen* screen) const;
 
 private:
+    // QT_SCREEN_SCALE_FACTORS read as this Qt reads it: the variable to write back, whether a
+    // factor was changed, and the entries as they are now applied.
+    struct ScreenFactors {
+        QString written;
+        bool changed = false;
+        QString used;
+    };
+    static ScreenFactors takeScreenFactors(const QString& spec, DesktopFactors& taken);
+
     double m_everyScreen = 1;         // from QT_SCALE_FACTOR
     QList<double> m_byIndex;          // from QT_SCREEN_SCALE_FACTORS, screen by screen
     QHash<QString, double> m_byName;  // from QT_SCREEN_SCALE_FACTORS, "name=factor"

@@ -72,7 +72,7 @@ done
 # Scale variables that Qt would apply but that leave no scene to play on: the game says in one line
 # what it uses instead, shows its window and ends on Ctrl+Q as ever.
 for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=1e308 \
-               QT_SCALE_FACTOR=1e-300 QT_SCREEN_SCALE_FACTORS=inf QT_FONT_DPI=1000000; do
+               QT_SCALE_FACTOR=1e-300 QT_SCREEN_SCALE_FACTORS=1000000 QT_FONT_DPI=1000000; do
   start_and_quit "$setting" "$setting" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR="$work/runtime"
   said=$(cat "$work/$setting.err")
   [ "$(wc -l <"$work/$setting.err")" = 1 ] || fail "$setting: not one line on standard error: $said"
