@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <optional>
 
 #include "command_line.h"
@@ -28,7 +29,10 @@ int runGame(int argc, char* argv[]) {
     }
 
     chooseScaleFactorRounding();
-    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment();
+    QStringList corrections;
+    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment(&corrections);
+    for (const QString& line : corrections)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName(arguments)), qPrintable(line));
     avoidLaunchingASessionBus();
     // The guard passes the messages it held on through the filter, so the filter is made first
     // and ends last.

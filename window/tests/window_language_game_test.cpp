@@ -255,12 +255,13 @@ void LanguageGameTest::wholeGameHeardInTheSystemsLanguage() {
 
     const QString code = languageCode(m_language);
     const QStringList expected = transcript(code);
-    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("no transcript for %1").arg(code)));
     if (announcements.said == expected) return;
     // What was heard goes to a file beside the test, to compare it with the transcript or to write a
     // new language's transcript from.
     QFile heard(QStringLiteral("heard_%1.txt").arg(code));
     if (heard.open(QIODevice::WriteOnly | QIODevice::Truncate)) heard.write(announcements.said.join(u'\n').toUtf8() + '\n');
+    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("no transcript for %1 (what was heard is in %2)")
+                                                 .arg(code, QFileInfo(heard).absoluteFilePath())));
     for (qsizetype i = 0; i < std::max(expected.size(), announcements.said.size()); ++i) {
         const QString want = expected.value(i), got = announcements.said.value(i);
         QVERIFY2(want == got, qPrintable(QStringLiteral("sentence %1: expected \"%2\", heard \"%3\" (all heard in %4)")
