@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
+#include <cstdio>
 #include <optional>
 
 #include "command_line.h"
@@ -27,7 +29,10 @@ int runGame(int argc, char* argv[]) {
     }
 
     chooseScaleFactorRounding();
-    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment();
+    QStringList corrections;
+    const DesktopFactors desktopFactors = DesktopFactors::takeFromEnvironment(&corrections);
+    for (const QString& line : corrections)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName(arguments)), qPrintable(line));
     avoidLaunchingASessionBus();
     // The guard passes the messages it held on through the filter, so the filter is made first
     // and ends last.
@@ -45,7 +50,9 @@ int runGame(int argc, char* argv[]) {
 
     Form1 form(std::nullopt, language, nullptr, command.options.fit);
     form.setDesktopFactors(desktopFactors);
-    QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
+    // A moment after the end, so that a screen reader can still read the game's last sentence; the
+    // rules ignore every event by then.
+    QObject::connect(&form, &Form1::programEnded, &app, [] { QTimer::singleShot(600, [] { QCoreApplication::exit(0); }); });
     form.showGame();
     return app.exec();
 }

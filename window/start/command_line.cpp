@@ -57,10 +57,14 @@ void setUpParser(QCommandLineParser& parser, const Options& options) {
     }
 }
 
+}  // namespace
+
 QString programName(const QStringList& arguments) {
     const QString name = QFileInfo(arguments.value(0)).fileName();
     return name.isEmpty() ? QStringLiteral("ippodrom") : name;
 }
+
+namespace {
 
 CommandLineOutcome mistake(const QString& program, const QString& what) {
     CommandLineOutcome outcome;

@@ -33,6 +33,9 @@ void printCommandLineMessage(const CommandLineOutcome& outcome);
 // The arguments of main() as text, in the locale's encoding.
 QStringList commandLineArguments(int argc, char* argv[]);
 
+// The name the program was started by, which its messages begin with.
+QString programName(const QStringList& arguments);
+
 // While it lives, a failure of Qt to open the display ends the program with one line naming the
 // display (or, for a platform plugin Qt has not got, that plugin and the ones it has) and status 1,
 // instead of Qt's abort (and its core file). Qt's other messages meanwhile are held back and passed

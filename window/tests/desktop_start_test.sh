@@ -1,8 +1,9 @@
 #!/bin/sh
 # desktop_start_test.sh: the game started on a desktop with no session bus of this user's (none, or
 # a file, a folder or another user's socket where it would be) launches none and writes nothing to
-# the home folder; with no locale, or one not generated, it starts silently; started with
-# a platform plugin that Qt has not got, it says so.
+# the home folder; with no locale, or one not generated, it starts silently; with scale variables
+# that leave no scene, it bounds them in one line and plays; started with a platform plugin that Qt
+# has not got, it says so.
 # Usage: desktop_start_test.sh GAME (on a display of its own: on_xvfb.sh).
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -68,6 +69,19 @@ for lang in C en_XX.UTF-8; do
   [ ! -s "$work/LANG=$lang.err" ] || fail "LANG=$lang: the game said: $(cat "$work/LANG=$lang.err")"
 done
 
+# Scale variables that Qt would apply but that leave no scene to play on: the game says in one line
+# what it uses instead, shows its window and ends on Ctrl+Q as ever.
+for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=1e308 \
+               QT_SCALE_FACTOR=1e-300 QT_SCREEN_SCALE_FACTORS=1000000 QT_FONT_DPI=1000000; do
+  start_and_quit "$setting" "$setting" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR="$work/runtime"
+  said=$(cat "$work/$setting.err")
+  [ "$(wc -l <"$work/$setting.err")" = 1 ] || fail "$setting: not one line on standard error: $said"
+  case "$said" in
+    "ippodrom: $setting is beyond what the scene can be drawn at; the game uses "*) ;;
+    *) fail "$setting: said: $said" ;;
+  esac
+done
+
 # An unknown platform plugin, by the variable and by the option, with the display working.
 for how in variable option; do
   if [ "$how" = variable ]; then
@@ -86,5 +100,5 @@ for how in variable option; do
   [ "$(wc -l <"$work/platform.err")" = 1 ] || fail "$how: more than one line: $message"
 done
 
-[ "$failures" = 0 ] && echo "PASS: no session bus launched; silent without a locale; unknown platform reported"
+[ "$failures" = 0 ] && echo "PASS: no session bus launched; silent without a locale; hostile scale factors bounded; unknown platform reported"
 exit "$failures"
