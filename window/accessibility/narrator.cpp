@@ -69,7 +69,26 @@ QString stakeRefused(game::StakeRefusal refusal, int credit) {
 
 }  // namespace
 
-Narrator::Narrator(QWidget* window) : QObject(window), m_window(window), m_announcer(window) {}
+Narrator::Narrator(QWidget* window) : QObject(window), m_window(window), m_announcer(window) {
+    window->installEventFilter(this);
+}
+
+// Orca 43 reads the window's description with its name as the window first becomes active; Orca 48
+// does not (it leaves out the description of the object it has just named). So the first
+// activation also says it: where both come, the sentence takes over from the description it
+// interrupts, and the player hears it whole once.
+bool Narrator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::WindowActivate && !m_started) {
+        m_started = true;
+        if (!m_panelShown) m_announcer.say(startSentence());
+    }
+    return false;
+}
+
+QString Narrator::startSentence() {
+    //: The window's description at the start, said with its name: %1 is the sentence of the keys.
+    return tr("Ставки на скачки, до четырёх игроков. Сначала регистрация. %1").arg(keysSentence());
+}
 
 QString Narrator::keysSentence() {
     QStringList keys;
@@ -83,14 +102,11 @@ QString Narrator::keysSentence() {
     return tr("Клавиши: %1.").arg(joined(keys));
 }
 
-// At the start the description tells everything, said with the window's name as the screen reader
-// first reads it (a sentence said beside it would cut it off). Once a panel has shown, the focus
-// comes back to the window after each panel, and its description is said each time: it shrinks to
-// where the keys are. It changes while the focus is in the panel, so the change is not said.
+// At the start the description tells everything, for "where am I" on the window. Once a panel has
+// shown, the focus comes back to the window after each panel, and its description is said each
+// time: it shrinks to where the keys are. It changes while the focus is in the panel.
 void Narrator::describeWindow() {
-    //: The window's description at the start, said with its name: %1 is the sentence of the keys.
-    const QString first = tr("Ставки на скачки, до четырёх игроков. Сначала регистрация. %1").arg(keysSentence());
-    m_window->setAccessibleDescription(m_panelShown ? tr("Клавиши — F6.") : first);
+    m_window->setAccessibleDescription(m_panelShown ? tr("Клавиши — F6.") : startSentence());
 }
 
 void Narrator::panelShown() {

@@ -59,13 +59,19 @@ public:
     // its hot spot is (a command without one by its own short name).
     static QString keysSentence();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // What the game is, the first step and every key: the window's first description.
+    static QString startSentence();
     QString creditsOfEveryPlayer() const;
 
     QWidget* m_window;
     Announcer m_announcer;
     const RaceCaller* m_raceCaller = nullptr;
     bool m_panelShown = false;
+    bool m_started = false;  // the window has been active once
     bool m_raceRunning = false;
     int m_winner = 0;
     // The players as they registered, by slot (player 1 at 0), and the credits the panel shows.

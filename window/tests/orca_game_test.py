@@ -136,6 +136,9 @@ def game(s, heard):
     hear("description")
     hear("keys")
     s.quiet_for(1)
+    # Orca 43 says the description with the window's name and the game's first sentence after it;
+    # Orca 48 only the sentence. "Where am I" must say it again, so nothing said before counts.
+    s.read_lines = len(s.heard())
     s.key("KP_Enter")  # "where am I" on the window says it again
     hear("description")
     s.key("F4")
