@@ -29,6 +29,7 @@
 #include "panel.h"
 #include "picture.h"
 #include "race_caller.h"
+#include "state_signals.h"
 #include "twips.h"
 #include "unanswered_keys.h"
 
@@ -186,7 +187,7 @@ void Form1::openRegistrationForKeyboard() {
 // From the keyboard the panel also takes the focus, on its first control, the name list.
 void Form1::openStakesForKeyboard() {
     Stavka_MouseUp();
-    if (m_adapter.panelShown(game::Control::st_frame)) control<NameList>(Id::st_combo1)->setFocus(Qt::ShortcutFocusReason);
+    if (m_adapter.panelShown(game::Control::st_frame)) focusAfterTheKey(control<NameList>(Id::st_combo1), Qt::ShortcutFocusReason);
 }
 
 // A hot spot's event raises its command, which connects it; every other event raises its handler.

@@ -140,7 +140,7 @@ void WindowAdapter::clearField(game::Control field) {
 }
 
 void WindowAdapter::focusField(game::Control field) {
-    m_stage.control(scene::idOf(field))->setFocus(Qt::OtherFocusReason);
+    focusAfterTheKey(m_stage.control(scene::idOf(field)), Qt::OtherFocusReason);
 }
 
 void WindowAdapter::minimizeWindow() { m_stage.host().showMinimized(); }

@@ -4,6 +4,8 @@
 #include "state_signals.h"
 
 #include <QAccessible>
+#include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -49,4 +51,17 @@ void renewForAssistiveTechnology(QWidget* panel) {
     for (QWidget* widget : widgets) dropFace(widget);
     // ... and the window gets the new panel, whose controls are read afresh.
     tellMade(panel);
+}
+
+void focusAfterTheKey(QWidget* field, int reason) {
+    const auto why = static_cast<Qt::FocusReason>(reason);
+    if (!QAccessible::isActive()) {
+        field->setFocus(why);
+        return;
+    }
+    // Long enough for the screen reader to have read the key, short enough not to be noticed.
+    constexpr int kAfterTheKeyMs = 150;
+    QTimer::singleShot(kAfterTheKeyMs, field, [field, why] {
+        if (field->isVisible()) field->setFocus(why);
+    });
 }

@@ -21,3 +21,9 @@ void renewForAssistiveTechnology(QWidget* panel);
 // new, once none is shown. `underPanel` is the property the window's accessible face reads.
 inline constexpr const char* kUnderPanel = "underPanel";
 void setRunnersUnderPanel(const QList<QWidget*>& runners, bool underPanel);
+
+// Orca 48, when a key is pressed while the window itself has the focus, takes whatever control then
+// has it as its own without a word; a panel opened by that key would have its first field taken
+// so, and never said. With an assistive technology active, the field takes the focus a moment
+// after the key, once the screen reader has had it; otherwise at once.
+void focusAfterTheKey(QWidget* field, int reason);

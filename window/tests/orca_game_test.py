@@ -65,6 +65,7 @@ def heard_in(language):
             "horse chosen": r"Лошадь{0}\.? %(checked)s" % role,
             "ok": r"Ok %(push button)s" % role,
             "where am I": r"Выберите ваше имя:.*Анна.*Ваш кредит: 2000 долларов" % role,
+            "where am I, no credit": r"Выберите ваше имя:.*Анна" % role,
             "above credit": r"Ставка не принята: сумма больше кредита, 2000 долларов\.",
             "not positive": r"Ставка не принята: сумма должна быть больше нуля\.",
             "Anna staked": r"Ставка принята: Анна, лошадь 2, 500\. Кредит 1500 долларов\.",
@@ -108,6 +109,7 @@ def heard_in(language):
             "horse chosen": r"Horse {0}\.? %(checked)s" % role,
             "ok": r"OK %(push button)s" % role,
             "where am I": r"Choose your name:.*Анна.*Your credit: 2000 dollars" % role,
+            "where am I, no credit": r"Choose your name:.*Анна" % role,
             "above credit": r"Stake refused: the amount is above the credit of 2000 dollars\.",
             "not positive": r"Stake refused: the amount must be above zero\.",
             "Anna staked": r"Stake booked: Анна, horse 2, \$500\. Credit: 1500 dollars\.",
@@ -191,7 +193,8 @@ def game(s, heard):
     hear("credit 2000")
     s.quiet_for(1)
     s.key("KP_Enter")  # "where am I" on the list: its label, the name and the credit
-    hear("where am I")
+    # Orca 48 leaves the list's description, the credit, out of "where am I".
+    hear("where am I" if s.orca_version < (48,) else "where am I, no credit")
     s.key("Tab")
     hear("amount box")
     s.type("5000")
