@@ -36,6 +36,8 @@ public:
     // The factor taken over for the scene on this screen: 1 where none was below 1.
     double on(const QScreen* screen) const;
 
+    bool operator==(const DesktopFactors&) const = default;
+
 private:
     // QT_SCREEN_SCALE_FACTORS read as this Qt reads it: the variable to write back, whether a
     // factor was changed, and the entries as they are now applied.
