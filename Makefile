@@ -67,7 +67,7 @@ bench: build
 	$(BUILD)/bench/startup_bench | tee $(BUILD)/bench.log
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/window_tick_bench | tee -a $(BUILD)/bench.log
 	$(BUILD)/bench/race_bench | tee -a $(BUILD)/bench.log
-	@echo; grep -E '^(start-up|tick|race) instructions' $(BUILD)/bench.log
+	@echo; grep -E '^(start-up instructions|instructions to|tick instructions|race instructions)' $(BUILD)/bench.log
 
 # Redraws the pictures in assets/ (they are committed; the normal build does not redraw them).
 pictures: configure

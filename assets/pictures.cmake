@@ -32,6 +32,13 @@ foreach(side IN LISTS IPPODROM_ICON_SIZES)
   list(APPEND IPPODROM_PICTURES icon_${side}:${side}x${side})
 endforeach()
 
+# The pictures kept as PNG alone. Every other one is also embedded as its pixels, unpacked by the
+# build, so that loading it is a copy: decoding a small PNG costs Qt and libpng a fixed price per
+# file on top of its pixels, and the game loads some forty of them as it starts. The background,
+# a few megabytes of pixels in each language and density, is decoded; and the icon's large sizes,
+# which the window does not show, are only decoded where something asks for them.
+set(IPPODROM_PNG_ONLY_PICTURES background icon_128 icon_256)
+
 # The pictures that carry words (the toolbar's labels, the title). Their plain file is Russian, the
 # game's own language; every language the game is translated into (translations/languages.cmake)
 # has a file of its own for each of them, with the words its translation gives.

@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     const long long races = countInstructions(self + " --count races", false);
     const long long draws = countInstructions(self + " --count draws", false);
     std::printf("%d whole races: %lld instructions; their draws alone: %lld\n", kCountedRaces, races, draws);
-    printRatio("race instructions, whole race / its draws", races, draws, "at most 1.3");
+    printRatio("race instructions, whole race / its draws", races, draws, "at most 1.20");
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -5,7 +5,9 @@
 // repaints, and the peak memory of the running game. Prints figures; run it under Xvfb (DISPLAY
 // set) or on the offscreen platform (QT_QPA_PLATFORM=offscreen, which gives it a 1920 × 1080 screen).
 #include <QApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <valgrind/callgrind.h>
@@ -41,6 +43,72 @@ protected:
         return false;
     }
 };
+
+// Adds up what every widget of the application paints, the window and its children together, in
+// the window's pixels: a pixel two widgets paint counts twice.
+class AllPainting : public QObject {
+public:
+    AllPainting() { qApp->installEventFilter(this); }
+    ~AllPainting() override { qApp->removeEventFilter(this); }
+    long long pixels = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += 1LL * r.width() * r.height();
+        return false;
+    }
+};
+
+int changedPixels(const QImage& before, const QImage& after) {
+    if (before.size() != after.size()) return -1;
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < before.width(); ++x) changed += a[x] != b[x];
+    }
+    return changed;
+}
+
+QImage shownFrame(const Form1& form) {
+    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Ends the race running, then plays one whole race: every picture and cell has been shown once
+// and Qt's caches hold what a tick needs, as on every tick of a game after its first race.
+void warmUpWithAWholeRace(Form1& form, const QTimer* timer) {
+    const auto tick = [&] {
+        form.Timer1_Timer();
+        QCoreApplication::processEvents();
+    };
+    while (timer->isActive()) tick();
+    form.Run1_Click();
+    while (timer->isActive()) tick();
+}
+
+// What the widgets paint a tick beside what changes on the screen, over `ticks` warm ticks.
+void printPaintedAndChanged(const char* title, Form1& form, const QTimer* timer, int ticks) {
+    warmUpWithAWholeRace(form, timer);
+    form.Run1_Click();
+    AllPainting painting;
+    long long changed = 0;
+    QImage before = shownFrame(form);
+    for (int i = 0; i < ticks; ++i) {
+        if (!timer->isActive()) {
+            form.Run1_Click();
+            QCoreApplication::processEvents();
+            before = shownFrame(form);
+        }
+        form.Timer1_Timer();
+        QCoreApplication::processEvents();
+        const QImage after = shownFrame(form);
+        changed += changedPixels(before, after);
+        before = after;
+    }
+    std::printf("  %s: widgets paint %.0f px a tick, where %.0f px of the screen change (%d warm ticks)\n", title,
+                double(painting.pixels) / ticks, double(changed) / ticks, ticks);
+}
 
 // The figures of one run of ticks: microseconds each, sorted, and what the window repainted.
 struct TickFigures {
@@ -92,8 +160,8 @@ void printTicks(const char* title, const Form1& form, const TickFigures& f) {
 constexpr int kCountedTicks = 300;
 
 // Run under callgrind, which counts only the ticks themselves with their repaints: the same races
-// from the same seed, unscaled or fitted from the start. A race that ends is started again outside
-// the count.
+// from the same seed, unscaled or fitted from the start, warm (after one whole race). A race that
+// ends is started again outside the count.
 int countTicks(bool fitted) {
     Form1 form(42);
     form.setFitToScreen(fitted);
@@ -104,8 +172,8 @@ int countTicks(bool fitted) {
         form.Timer1_Timer();
         QCoreApplication::processEvents();
     };
+    warmUpWithAWholeRace(form, timer);
     form.Run1_Click();
-    for (int i = 0; i < 10; ++i) tick();  // a warm-up: the first repaints fill Qt's caches
     for (int i = 0; i < kCountedTicks; ++i) {
         if (!timer->isActive()) form.Run1_Click();
         CALLGRIND_TOGGLE_COLLECT;
@@ -121,7 +189,7 @@ void printInstructionsPerTick() {
     const long long fitted = countInstructions(self + " --count fitted", false);
     std::printf("instructions a tick with its repaint (callgrind, %d ticks): %.1f k unscaled, %.1f k fitted\n",
                 kCountedTicks, double(unscaled) / kCountedTicks / 1000, double(fitted) / kCountedTicks / 1000);
-    printRatio("tick instructions, fitted 1920x1080 / unscaled", fitted, unscaled, "at most 1.25");
+    printRatio("tick instructions warm, fitted 1920x1080 / unscaled", fitted, unscaled, "at most 1.10");
 }
 
 }  // namespace
@@ -155,6 +223,13 @@ int main(int argc, char* argv[]) {
     printTicks("fitted to the screen", form, fitted);
     std::printf("fitted / unscaled   %.2f x the mean tick, %.2f x the median\n",
                 fitted.meanMicros / unscaled.meanMicros, fitted.micros[kTicks / 2] / unscaled.micros[kTicks / 2]);
+    form.setFitToScreen(false);
+    QCoreApplication::processEvents();
+    std::printf("what a tick paints, beside what it changes on the screen\n");
+    printPaintedAndChanged("unscaled", form, timer, 200);
+    form.setFitToScreen(true);
+    QCoreApplication::processEvents();
+    printPaintedAndChanged("fitted to the screen", form, timer, 200);
     std::printf("peak memory         VmHWM %s, now VmRSS %s\n", statusLine("VmHWM:").constData(),
                 statusLine("VmRSS:").constData());
     return 0;

@@ -152,17 +152,32 @@ So wird gespielt:
         <translation>schaltet zwischen Vollbild und normaler Größe um</translation>
     </message>
     <message>
-        <source>панель «%1»</source>
-        <extracomment>Where a field lies, said by the screen reader after the field: %1 is the panel&apos;s name.</extracomment>
-        <translation>Bereich „%1“</translation>
-    </message>
-    <message>
         <source>Кредиты</source>
         <translation>Guthaben</translation>
     </message>
     <message>
         <source>Лошади</source>
         <translation>Pferde</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Bildschirmfüllend</translation>
+    </message>
+    <message>
+        <source>говорит, кто ведёт и порядок лошадей, между забегами итог последнего</source>
+        <translation>sagt, wer führt und wie die Pferde liegen, zwischen den Rennen das letzte Ergebnis</translation>
+    </message>
+    <message>
+        <source>Забег</source>
+        <translation>Rennen</translation>
+    </message>
+    <message>
+        <source>говорит клавиши игры</source>
+        <translation>sagt die Tasten des Spiels</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
@@ -208,7 +223,7 @@ So wird gespielt:
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button (%2, &quot;Information&quot;), one item of the list said at the start.</extracomment>
+        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button or command (%2, &quot;Information&quot;), one item of the list of keys.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -237,7 +252,7 @@ So wird gespielt:
     </message>
     <message>
         <source>%1. %2</source>
-        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then every player&apos;s credit (%2, &quot;Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
+        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then the order behind it and every player&apos;s credit (%2, &quot;Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
@@ -270,11 +285,6 @@ So wird gespielt:
         </translation>
     </message>
     <message>
-        <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
-        <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Wette angenommen: %1, Pferd %2, %3. Restguthaben: %4.</translation>
-    </message>
-    <message>
         <source>%1.</source>
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
@@ -290,6 +300,36 @@ So wird gespielt:
     <message>
         <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
         <translation>Wette abgelehnt: Der Gewinn würde das größtmögliche Guthaben übersteigen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, пробелов в конце: %n</source>
+        <extracomment>A player&apos;s name (%1) whose end has blanks, which are not heard: how many (%n).</extracomment>
+        <translation>
+            <numerusform>%1, mit einem Leerzeichen am Ende</numerusform>
+            <numerusform>%1, mit %n Leerzeichen am Ende</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
+        <extracomment>The window&apos;s description at the start, said with its name: %1 is the sentence of the keys.</extracomment>
+        <translation>Wetten auf ein Pferderennen, bis zu vier Spieler. Zuerst anmelden. %1</translation>
+    </message>
+    <message>
+        <source>Клавиши — F6.</source>
+        <translation>Tasten: F6.</translation>
+    </message>
+    <message>
+        <source>Окно свёрнуто.</source>
+        <translation>Fenster minimiert.</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>Das Spiel ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>Ставка принята: %1, лошадь %2, %3. Кредит %4.</source>
+        <extracomment>Joined sentence, short, as it is heard after every stake: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars already worded (&quot;1500 dollars&quot;).</extracomment>
+        <translation>Wette angenommen: %1, Pferd %2, %3. Guthaben: %4.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +353,76 @@ So wird gespielt:
         <source>сделать ставки</source>
         <extracomment>Painted on the toolbar&apos;s stakes button, lower case as the Russian; about 16 letters fit.</extracomment>
         <translation>wetten</translation>
+    </message>
+</context>
+<context>
+    <name>RaceCaller</name>
+    <message>
+        <source>Лошадь %1</source>
+        <translation>Pferd %1</translation>
+    </message>
+    <message>
+        <source>Лошадь %1, место %2</source>
+        <translation>Pferd %1, Platz %2</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1.</source>
+        <translation>Pferd %1 führt.</translation>
+    </message>
+    <message>
+        <source>Половина дистанции: %1.</source>
+        <translation>Halbe Strecke: %1.</translation>
+    </message>
+    <message>
+        <source>Следом: %1.</source>
+        <translation>Dahinter: %1.</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1. Порядок: %2.</source>
+        <translation>Pferd %1 führt. Reihenfolge: %2.</translation>
+    </message>
+    <message>
+        <source>Последний забег: победила лошадь %1. Следом: %2.</source>
+        <translation>Letztes Rennen: Pferd %1 hat gewonnen. Dahinter: %2.</translation>
+    </message>
+    <message>
+        <source>Забегов ещё не было.</source>
+        <translation>Noch kein Rennen.</translation>
+    </message>
+</context>
+<context>
+    <name>UnansweredKeys</name>
+    <message>
+        <source>Ставки закрыты до конца забега.</source>
+        <translation>Wetten sind bis zum Ende des Rennens geschlossen.</translation>
+    </message>
+    <message>
+        <source>Регистрация закрыта: игра уже началась.</source>
+        <translation>Anmeldung geschlossen: Das Spiel hat begonnen.</translation>
+    </message>
+    <message>
+        <source>Ставку делает кнопка Ok: до неё — клавишей Tab.</source>
+        <translation>Die Wette gibt die Schaltfläche OK ab: Tab führt dorthin.</translation>
+    </message>
+    <message>
+        <source>Панель закрывает кнопка «Отменить».</source>
+        <translation>Den Bereich schließt die Schaltfläche „Abbrechen“.</translation>
+    </message>
+    <message>
+        <source>Правила закрывает F1.</source>
+        <translation>F1 schließt die Regeln.</translation>
+    </message>
+    <message>
+        <source>Открытых панелей нет.</source>
+        <translation>Kein Bereich ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.</source>
+        <translation>Kein Feld: F2 — Anmeldung, F3 — Wetten, F6 — Tasten.</translation>
+    </message>
+    <message>
+        <source>Забег уже идёт.</source>
+        <translation>Das Rennen läuft bereits.</translation>
     </message>
 </context>
 </TS>

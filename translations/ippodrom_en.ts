@@ -152,17 +152,32 @@ How to play:
         <translation>fits the game to the screen, and back to its own size</translation>
     </message>
     <message>
-        <source>панель «%1»</source>
-        <extracomment>Where a field lies, said by the screen reader after the field: %1 is the panel&apos;s name.</extracomment>
-        <translation>panel “%1”</translation>
-    </message>
-    <message>
         <source>Кредиты</source>
         <translation>Credits</translation>
     </message>
     <message>
         <source>Лошади</source>
         <translation>Horses</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>говорит, кто ведёт и порядок лошадей, между забегами итог последнего</source>
+        <translation>tells who leads and the horses’ order; between races, the last result</translation>
+    </message>
+    <message>
+        <source>Забег</source>
+        <translation>Race</translation>
+    </message>
+    <message>
+        <source>говорит клавиши игры</source>
+        <translation>tells the game’s keys</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
     </message>
 </context>
 <context>
@@ -208,7 +223,7 @@ How to play:
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button (%2, &quot;Information&quot;), one item of the list said at the start.</extracomment>
+        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button or command (%2, &quot;Information&quot;), one item of the list of keys.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -237,7 +252,7 @@ How to play:
     </message>
     <message>
         <source>%1. %2</source>
-        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then every player&apos;s credit (%2, &quot;Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
+        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then the order behind it and every player&apos;s credit (%2, &quot;Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
@@ -270,11 +285,6 @@ How to play:
         </translation>
     </message>
     <message>
-        <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
-        <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Stake booked: %1, horse %2, %3. Credit left: %4.</translation>
-    </message>
-    <message>
         <source>%1.</source>
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
@@ -290,6 +300,36 @@ How to play:
     <message>
         <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
         <translation>Stake refused: a win would pass the largest credit there can be.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, пробелов в конце: %n</source>
+        <extracomment>A player&apos;s name (%1) whose end has blanks, which are not heard: how many (%n).</extracomment>
+        <translation>
+            <numerusform>%1, with a blank at the end</numerusform>
+            <numerusform>%1, with %n blanks at the end</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
+        <extracomment>The window&apos;s description at the start, said with its name: %1 is the sentence of the keys.</extracomment>
+        <translation>Bets on a horse race, up to four players. Register first. %1</translation>
+    </message>
+    <message>
+        <source>Клавиши — F6.</source>
+        <translation>Keys: F6.</translation>
+    </message>
+    <message>
+        <source>Окно свёрнуто.</source>
+        <translation>Window minimized.</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>The game is over.</translation>
+    </message>
+    <message>
+        <source>Ставка принята: %1, лошадь %2, %3. Кредит %4.</source>
+        <extracomment>Joined sentence, short, as it is heard after every stake: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars already worded (&quot;1500 dollars&quot;).</extracomment>
+        <translation>Stake booked: %1, horse %2, $%3. Credit: %4.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +353,76 @@ How to play:
         <source>сделать ставки</source>
         <extracomment>Painted on the toolbar&apos;s stakes button, lower case as the Russian; about 16 letters fit.</extracomment>
         <translation>place bets</translation>
+    </message>
+</context>
+<context>
+    <name>RaceCaller</name>
+    <message>
+        <source>Лошадь %1</source>
+        <translation>Horse %1</translation>
+    </message>
+    <message>
+        <source>Лошадь %1, место %2</source>
+        <translation>Horse %1, place %2</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1.</source>
+        <translation>Horse %1 leads.</translation>
+    </message>
+    <message>
+        <source>Половина дистанции: %1.</source>
+        <translation>Halfway: %1.</translation>
+    </message>
+    <message>
+        <source>Следом: %1.</source>
+        <translation>Then %1.</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1. Порядок: %2.</source>
+        <translation>Horse %1 leads. Order: %2.</translation>
+    </message>
+    <message>
+        <source>Последний забег: победила лошадь %1. Следом: %2.</source>
+        <translation>Last race: horse %1 won. Then %2.</translation>
+    </message>
+    <message>
+        <source>Забегов ещё не было.</source>
+        <translation>No race yet.</translation>
+    </message>
+</context>
+<context>
+    <name>UnansweredKeys</name>
+    <message>
+        <source>Ставки закрыты до конца забега.</source>
+        <translation>Bets are closed until the race ends.</translation>
+    </message>
+    <message>
+        <source>Регистрация закрыта: игра уже началась.</source>
+        <translation>Registration is closed: the game has begun.</translation>
+    </message>
+    <message>
+        <source>Ставку делает кнопка Ok: до неё — клавишей Tab.</source>
+        <translation>The OK button places the bet: Tab takes you there.</translation>
+    </message>
+    <message>
+        <source>Панель закрывает кнопка «Отменить».</source>
+        <translation>The Cancel button closes the panel.</translation>
+    </message>
+    <message>
+        <source>Правила закрывает F1.</source>
+        <translation>F1 closes the rules.</translation>
+    </message>
+    <message>
+        <source>Открытых панелей нет.</source>
+        <translation>No panel is open.</translation>
+    </message>
+    <message>
+        <source>Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.</source>
+        <translation>Nothing to move to: F2 — registration, F3 — bets, F6 — keys.</translation>
+    </message>
+    <message>
+        <source>Забег уже идёт.</source>
+        <translation>The race is already running.</translation>
     </message>
 </context>
 </TS>

@@ -152,17 +152,32 @@ Cómo se juega:
         <translation>pone el juego a pantalla completa y lo devuelve a su tamaño</translation>
     </message>
     <message>
-        <source>панель «%1»</source>
-        <extracomment>Where a field lies, said by the screen reader after the field: %1 is the panel&apos;s name.</extracomment>
-        <translation>panel «%1»</translation>
-    </message>
-    <message>
         <source>Кредиты</source>
         <translation>Créditos</translation>
     </message>
     <message>
         <source>Лошади</source>
         <translation>Caballos</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>говорит, кто ведёт и порядок лошадей, между забегами итог последнего</source>
+        <translation>dice quién va en cabeza y el orden de los caballos; entre carreras, el último resultado</translation>
+    </message>
+    <message>
+        <source>Забег</source>
+        <translation>Carrera</translation>
+    </message>
+    <message>
+        <source>говорит клавиши игры</source>
+        <translation>dice las teclas del juego</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
@@ -208,7 +223,7 @@ Cómo se juega:
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button (%2, &quot;Information&quot;), one item of the list said at the start.</extracomment>
+        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button or command (%2, &quot;Information&quot;), one item of the list of keys.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -237,7 +252,7 @@ Cómo se juega:
     </message>
     <message>
         <source>%1. %2</source>
-        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then every player&apos;s credit (%2, &quot;Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
+        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then the order behind it and every player&apos;s credit (%2, &quot;Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
@@ -270,11 +285,6 @@ Cómo se juega:
         </translation>
     </message>
     <message>
-        <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
-        <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Apuesta aceptada: %1, caballo %2, %3. Crédito restante: %4.</translation>
-    </message>
-    <message>
         <source>%1.</source>
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
@@ -290,6 +300,36 @@ Cómo se juega:
     <message>
         <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
         <translation>Apuesta rechazada: la ganancia superaría el mayor crédito posible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, пробелов в конце: %n</source>
+        <extracomment>A player&apos;s name (%1) whose end has blanks, which are not heard: how many (%n).</extracomment>
+        <translation>
+            <numerusform>%1, con un espacio al final</numerusform>
+            <numerusform>%1, con %n espacios al final</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
+        <extracomment>The window&apos;s description at the start, said with its name: %1 is the sentence of the keys.</extracomment>
+        <translation>Apuestas en carreras de caballos, hasta cuatro jugadores. Primero, el registro. %1</translation>
+    </message>
+    <message>
+        <source>Клавиши — F6.</source>
+        <translation>Teclas: F6.</translation>
+    </message>
+    <message>
+        <source>Окно свёрнуто.</source>
+        <translation>Ventana minimizada.</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>Ставка принята: %1, лошадь %2, %3. Кредит %4.</source>
+        <extracomment>Joined sentence, short, as it is heard after every stake: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars already worded (&quot;1500 dollars&quot;).</extracomment>
+        <translation>Apuesta aceptada: %1, caballo %2, %3. Crédito: %4.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +353,76 @@ Cómo se juega:
         <source>сделать ставки</source>
         <extracomment>Painted on the toolbar&apos;s stakes button, lower case as the Russian; about 16 letters fit.</extracomment>
         <translation>apostar</translation>
+    </message>
+</context>
+<context>
+    <name>RaceCaller</name>
+    <message>
+        <source>Лошадь %1</source>
+        <translation>Caballo %1</translation>
+    </message>
+    <message>
+        <source>Лошадь %1, место %2</source>
+        <translation>Caballo %1, puesto %2</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1.</source>
+        <translation>Va en cabeza el caballo %1.</translation>
+    </message>
+    <message>
+        <source>Половина дистанции: %1.</source>
+        <translation>Mitad de la carrera: %1.</translation>
+    </message>
+    <message>
+        <source>Следом: %1.</source>
+        <translation>Detrás: %1.</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1. Порядок: %2.</source>
+        <translation>Va en cabeza el caballo %1. Orden: %2.</translation>
+    </message>
+    <message>
+        <source>Последний забег: победила лошадь %1. Следом: %2.</source>
+        <translation>Última carrera: ganó el caballo %1. Detrás: %2.</translation>
+    </message>
+    <message>
+        <source>Забегов ещё не было.</source>
+        <translation>Aún no ha habido ninguna carrera.</translation>
+    </message>
+</context>
+<context>
+    <name>UnansweredKeys</name>
+    <message>
+        <source>Ставки закрыты до конца забега.</source>
+        <translation>Las apuestas están cerradas hasta que acabe la carrera.</translation>
+    </message>
+    <message>
+        <source>Регистрация закрыта: игра уже началась.</source>
+        <translation>Registro cerrado: la partida ya ha empezado.</translation>
+    </message>
+    <message>
+        <source>Ставку делает кнопка Ok: до неё — клавишей Tab.</source>
+        <translation>La apuesta se hace con el botón Aceptar: llega a él con Tab.</translation>
+    </message>
+    <message>
+        <source>Панель закрывает кнопка «Отменить».</source>
+        <translation>El panel se cierra con el botón «Cancelar».</translation>
+    </message>
+    <message>
+        <source>Правила закрывает F1.</source>
+        <translation>F1 cierra las reglas.</translation>
+    </message>
+    <message>
+        <source>Открытых панелей нет.</source>
+        <translation>No hay ningún panel abierto.</translation>
+    </message>
+    <message>
+        <source>Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.</source>
+        <translation>No hay campos: F2 — registro, F3 — apuestas, F6 — teclas.</translation>
+    </message>
+    <message>
+        <source>Забег уже идёт.</source>
+        <translation>La carrera ya está en marcha.</translation>
     </message>
 </context>
 </TS>

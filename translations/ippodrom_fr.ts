@@ -152,17 +152,32 @@ Déroulement&#xa0;:
         <translation>passe le jeu en plein écran, puis le remet à sa taille</translation>
     </message>
     <message>
-        <source>панель «%1»</source>
-        <extracomment>Where a field lies, said by the screen reader after the field: %1 is the panel&apos;s name.</extracomment>
-        <translation>panneau «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>Кредиты</source>
         <translation>Crédits</translation>
     </message>
     <message>
         <source>Лошади</source>
         <translation>Chevaux</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>говорит, кто ведёт и порядок лошадей, между забегами итог последнего</source>
+        <translation>dit qui mène et l’ordre des chevaux, entre les courses le dernier résultat</translation>
+    </message>
+    <message>
+        <source>Забег</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>говорит клавиши игры</source>
+        <translation>dit les touches du jeu</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
@@ -208,7 +223,7 @@ Déroulement&#xa0;:
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button (%2, &quot;Information&quot;), one item of the list said at the start.</extracomment>
+        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button or command (%2, &quot;Information&quot;), one item of the list of keys.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -237,7 +252,7 @@ Déroulement&#xa0;:
     </message>
     <message>
         <source>%1. %2</source>
-        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then every player&apos;s credit (%2, &quot;Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
+        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then the order behind it and every player&apos;s credit (%2, &quot;Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
@@ -270,11 +285,6 @@ Déroulement&#xa0;:
         </translation>
     </message>
     <message>
-        <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
-        <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Pari enregistré&#xa0;: %1, cheval %2, %3. Crédit restant&#xa0;: %4.</translation>
-    </message>
-    <message>
         <source>%1.</source>
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
@@ -290,6 +300,36 @@ Déroulement&#xa0;:
     <message>
         <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
         <translation>Pari refusé&#xa0;: le gain dépasserait le plus grand crédit possible.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, пробелов в конце: %n</source>
+        <extracomment>A player&apos;s name (%1) whose end has blanks, which are not heard: how many (%n).</extracomment>
+        <translation>
+            <numerusform>%1, avec une espace à la fin</numerusform>
+            <numerusform>%1, avec %n espaces à la fin</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
+        <extracomment>The window&apos;s description at the start, said with its name: %1 is the sentence of the keys.</extracomment>
+        <translation>Paris sur une course de chevaux, jusqu’à quatre joueurs. D’abord l’inscription. %1</translation>
+    </message>
+    <message>
+        <source>Клавиши — F6.</source>
+        <translation>Touches&#xa0;: F6.</translation>
+    </message>
+    <message>
+        <source>Окно свёрнуто.</source>
+        <translation>Fenêtre réduite.</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Ставка принята: %1, лошадь %2, %3. Кредит %4.</source>
+        <extracomment>Joined sentence, short, as it is heard after every stake: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars already worded (&quot;1500 dollars&quot;).</extracomment>
+        <translation>Pari enregistré&#xa0;: %1, cheval %2, %3. Crédit&#xa0;: %4.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +353,76 @@ Déroulement&#xa0;:
         <source>сделать ставки</source>
         <extracomment>Painted on the toolbar&apos;s stakes button, lower case as the Russian; about 16 letters fit.</extracomment>
         <translation>parier</translation>
+    </message>
+</context>
+<context>
+    <name>RaceCaller</name>
+    <message>
+        <source>Лошадь %1</source>
+        <translation>Cheval&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>Лошадь %1, место %2</source>
+        <translation>Cheval&#xa0;%1, place %2</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1.</source>
+        <translation>Le cheval %1 mène.</translation>
+    </message>
+    <message>
+        <source>Половина дистанции: %1.</source>
+        <translation>Mi-parcours&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Следом: %1.</source>
+        <translation>Ensuite&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1. Порядок: %2.</source>
+        <translation>Le cheval %1 mène. Ordre&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Последний забег: победила лошадь %1. Следом: %2.</source>
+        <translation>Dernière course&#xa0;: le cheval %1 a gagné. Ensuite&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Забегов ещё не было.</source>
+        <translation>Pas encore de course.</translation>
+    </message>
+</context>
+<context>
+    <name>UnansweredKeys</name>
+    <message>
+        <source>Ставки закрыты до конца забега.</source>
+        <translation>Les paris sont fermés jusqu’à la fin de la course.</translation>
+    </message>
+    <message>
+        <source>Регистрация закрыта: игра уже началась.</source>
+        <translation>Inscription fermée&#xa0;: la partie a commencé.</translation>
+    </message>
+    <message>
+        <source>Ставку делает кнопка Ok: до неё — клавишей Tab.</source>
+        <translation>Le bouton OK enregistre le pari&#xa0;: Tab y mène.</translation>
+    </message>
+    <message>
+        <source>Панель закрывает кнопка «Отменить».</source>
+        <translation>Le bouton «&#xa0;Annuler&#xa0;» ferme le panneau.</translation>
+    </message>
+    <message>
+        <source>Правила закрывает F1.</source>
+        <translation>F1 ferme les règles.</translation>
+    </message>
+    <message>
+        <source>Открытых панелей нет.</source>
+        <translation>Aucun panneau n’est ouvert.</translation>
+    </message>
+    <message>
+        <source>Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.</source>
+        <translation>Aucun champ&#xa0;: F2 — inscription, F3 — paris, F6 — touches.</translation>
+    </message>
+    <message>
+        <source>Забег уже идёт.</source>
+        <translation>La course est déjà lancée.</translation>
     </message>
 </context>
 </TS>

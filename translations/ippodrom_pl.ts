@@ -153,17 +153,32 @@ Przebieg gry:
         <translation>rozciąga grę na cały ekran i przywraca jej rozmiar</translation>
     </message>
     <message>
-        <source>панель «%1»</source>
-        <extracomment>Where a field lies, said by the screen reader after the field: %1 is the panel&apos;s name.</extracomment>
-        <translation>panel „%1”</translation>
-    </message>
-    <message>
         <source>Кредиты</source>
         <translation>Kredyty</translation>
     </message>
     <message>
         <source>Лошади</source>
         <translation>Konie</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>говорит, кто ведёт и порядок лошадей, между забегами итог последнего</source>
+        <translation>mówi, kto prowadzi i w jakiej kolejności są konie, między gonitwami wynik ostatniej</translation>
+    </message>
+    <message>
+        <source>Забег</source>
+        <translation>Gonitwa</translation>
+    </message>
+    <message>
+        <source>говорит клавиши игры</source>
+        <translation>mówi klawisze gry</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Klawisze</translation>
     </message>
 </context>
 <context>
@@ -210,7 +225,7 @@ Przebieg gry:
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button (%2, &quot;Information&quot;), one item of the list said at the start.</extracomment>
+        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button or command (%2, &quot;Information&quot;), one item of the list of keys.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -240,7 +255,7 @@ Przebieg gry:
     </message>
     <message>
         <source>%1. %2</source>
-        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then every player&apos;s credit (%2, &quot;Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
+        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then the order behind it and every player&apos;s credit (%2, &quot;Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
@@ -276,11 +291,6 @@ Przebieg gry:
         </translation>
     </message>
     <message>
-        <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
-        <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Zakład przyjęty: %1, koń %2, %3. Pozostały kredyt: %4.</translation>
-    </message>
-    <message>
         <source>%1.</source>
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
@@ -296,6 +306,37 @@ Przebieg gry:
     <message>
         <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
         <translation>Zakład odrzucony: wygrana przekroczyłaby największy możliwy kredyt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, пробелов в конце: %n</source>
+        <extracomment>A player&apos;s name (%1) whose end has blanks, which are not heard: how many (%n).</extracomment>
+        <translation>
+            <numerusform>%1, ze spacją na końcu</numerusform>
+            <numerusform>%1, z %n spacjami na końcu</numerusform>
+            <numerusform>%1, z %n spacjami na końcu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
+        <extracomment>The window&apos;s description at the start, said with its name: %1 is the sentence of the keys.</extracomment>
+        <translation>Zakłady na wyścigi konne, do czterech graczy. Najpierw rejestracja. %1</translation>
+    </message>
+    <message>
+        <source>Клавиши — F6.</source>
+        <translation>Klawisze: F6.</translation>
+    </message>
+    <message>
+        <source>Окно свёрнуто.</source>
+        <translation>Okno zminimalizowane.</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>Koniec gry.</translation>
+    </message>
+    <message>
+        <source>Ставка принята: %1, лошадь %2, %3. Кредит %4.</source>
+        <extracomment>Joined sentence, short, as it is heard after every stake: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars already worded (&quot;1500 dollars&quot;).</extracomment>
+        <translation>Zakład przyjęty: %1, koń %2, %3. Kredyt: %4.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +360,76 @@ Przebieg gry:
         <source>сделать ставки</source>
         <extracomment>Painted on the toolbar&apos;s stakes button, lower case as the Russian; about 16 letters fit.</extracomment>
         <translation>obstaw zakłady</translation>
+    </message>
+</context>
+<context>
+    <name>RaceCaller</name>
+    <message>
+        <source>Лошадь %1</source>
+        <translation>Koń %1</translation>
+    </message>
+    <message>
+        <source>Лошадь %1, место %2</source>
+        <translation>Koń %1, miejsce %2</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1.</source>
+        <translation>Prowadzi koń %1.</translation>
+    </message>
+    <message>
+        <source>Половина дистанции: %1.</source>
+        <translation>Półmetek: %1.</translation>
+    </message>
+    <message>
+        <source>Следом: %1.</source>
+        <translation>Dalej: %1.</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1. Порядок: %2.</source>
+        <translation>Prowadzi koń %1. Kolejność: %2.</translation>
+    </message>
+    <message>
+        <source>Последний забег: победила лошадь %1. Следом: %2.</source>
+        <translation>Ostatnia gonitwa: wygrał koń %1. Dalej: %2.</translation>
+    </message>
+    <message>
+        <source>Забегов ещё не было.</source>
+        <translation>Nie było jeszcze gonitwy.</translation>
+    </message>
+</context>
+<context>
+    <name>UnansweredKeys</name>
+    <message>
+        <source>Ставки закрыты до конца забега.</source>
+        <translation>Zakłady są zamknięte do końca gonitwy.</translation>
+    </message>
+    <message>
+        <source>Регистрация закрыта: игра уже началась.</source>
+        <translation>Rejestracja zamknięta: gra już się zaczęła.</translation>
+    </message>
+    <message>
+        <source>Ставку делает кнопка Ok: до неё — клавишей Tab.</source>
+        <translation>Zakład składa przycisk OK: przejdź do niego klawiszem Tab.</translation>
+    </message>
+    <message>
+        <source>Панель закрывает кнопка «Отменить».</source>
+        <translation>Panel zamyka przycisk „Anuluj”.</translation>
+    </message>
+    <message>
+        <source>Правила закрывает F1.</source>
+        <translation>F1 zamyka zasady.</translation>
+    </message>
+    <message>
+        <source>Открытых панелей нет.</source>
+        <translation>Żaden panel nie jest otwarty.</translation>
+    </message>
+    <message>
+        <source>Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.</source>
+        <translation>Brak pól: F2 — rejestracja, F3 — zakłady, F6 — klawisze.</translation>
+    </message>
+    <message>
+        <source>Забег уже идёт.</source>
+        <translation>Gonitwa już trwa.</translation>
     </message>
 </context>
 </TS>

@@ -58,5 +58,14 @@
             <numerusform>%1: %n долларов</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, пробелов в конце: %n</source>
+        <extracomment>A player&apos;s name (%1) whose end has blanks, which are not heard: how many (%n).</extracomment>
+        <translation>
+            <numerusform>%1, пробелов в конце: %n</numerusform>
+            <numerusform>%1, пробелов в конце: %n</numerusform>
+            <numerusform>%1, пробелов в конце: %n</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -153,17 +153,32 @@
         <translation>розгортає гру на весь екран і повертає її розмір</translation>
     </message>
     <message>
-        <source>панель «%1»</source>
-        <extracomment>Where a field lies, said by the screen reader after the field: %1 is the panel&apos;s name.</extracomment>
-        <translation>панель «%1»</translation>
-    </message>
-    <message>
         <source>Кредиты</source>
         <translation>Кредити</translation>
     </message>
     <message>
         <source>Лошади</source>
         <translation>Коні</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>На весь екран</translation>
+    </message>
+    <message>
+        <source>говорит, кто ведёт и порядок лошадей, между забегами итог последнего</source>
+        <translation>каже, хто веде і порядок коней, між забігами підсумок останнього</translation>
+    </message>
+    <message>
+        <source>Забег</source>
+        <translation>Забіг</translation>
+    </message>
+    <message>
+        <source>говорит клавиши игры</source>
+        <translation>каже клавіші гри</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Клавіші</translation>
     </message>
 </context>
 <context>
@@ -210,7 +225,7 @@
     </message>
     <message>
         <source>%1 — %2</source>
-        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button (%2, &quot;Information&quot;), one item of the list said at the start.</extracomment>
+        <extracomment>Format only: a key (%1, &quot;F1&quot;) and the name of its toolbar button or command (%2, &quot;Information&quot;), one item of the list of keys.</extracomment>
         <translation>%1 — %2</translation>
     </message>
     <message>
@@ -240,7 +255,7 @@
     </message>
     <message>
         <source>%1. %2</source>
-        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then every player&apos;s credit (%2, &quot;Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
+        <extracomment>Format only, said when a race ends: the winner line (%1, &quot;Horse 2 wins&quot;) and then the order behind it and every player&apos;s credit (%2, &quot;Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.&quot;).</extracomment>
         <translation>%1. %2</translation>
     </message>
     <message numerus="yes">
@@ -276,11 +291,6 @@
         </translation>
     </message>
     <message>
-        <source>Ставка принята: %1, лошадь %2, %3. Остался кредит %4.</source>
-        <extracomment>Joined sentence: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake and %4 the credit left, each an amount of dollars already worded (&quot;500 dollars&quot;).</extracomment>
-        <translation>Ставку прийнято: %1, кінь %2, %3. Залишок кредиту: %4.</translation>
-    </message>
-    <message>
         <source>%1.</source>
         <extracomment>The end of the list of credits said when a race ends (%1): the sentence&apos;s full stop.</extracomment>
         <translation>%1.</translation>
@@ -296,6 +306,37 @@
     <message>
         <source>Ставка не принята: выигрыш превысил бы наибольший возможный кредит.</source>
         <translation>Ставку не прийнято: виграш перевищив би найбільший можливий кредит.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, пробелов в конце: %n</source>
+        <extracomment>A player&apos;s name (%1) whose end has blanks, which are not heard: how many (%n).</extracomment>
+        <translation>
+            <numerusform>%1, з %n пробілом у кінці</numerusform>
+            <numerusform>%1, з %n пробілами в кінці</numerusform>
+            <numerusform>%1, з %n пробілами в кінці</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ставки на скачки, до четырёх игроков. Сначала регистрация. %1</source>
+        <extracomment>The window&apos;s description at the start, said with its name: %1 is the sentence of the keys.</extracomment>
+        <translation>Ставки на перегони, до чотирьох гравців. Спершу реєстрація. %1</translation>
+    </message>
+    <message>
+        <source>Клавиши — F6.</source>
+        <translation>Клавіші — F6.</translation>
+    </message>
+    <message>
+        <source>Окно свёрнуто.</source>
+        <translation>Вікно згорнуто.</translation>
+    </message>
+    <message>
+        <source>Игра окончена.</source>
+        <translation>Гру завершено.</translation>
+    </message>
+    <message>
+        <source>Ставка принята: %1, лошадь %2, %3. Кредит %4.</source>
+        <extracomment>Joined sentence, short, as it is heard after every stake: %1 is the player&apos;s name, %2 the horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars already worded (&quot;1500 dollars&quot;).</extracomment>
+        <translation>Ставку прийнято: %1, кінь %2, %3. Кредит: %4.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +360,76 @@
         <source>сделать ставки</source>
         <extracomment>Painted on the toolbar&apos;s stakes button, lower case as the Russian; about 16 letters fit.</extracomment>
         <translation>зробити ставки</translation>
+    </message>
+</context>
+<context>
+    <name>RaceCaller</name>
+    <message>
+        <source>Лошадь %1</source>
+        <translation>Кінь %1</translation>
+    </message>
+    <message>
+        <source>Лошадь %1, место %2</source>
+        <translation>Кінь %1, місце %2</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1.</source>
+        <translation>Веде кінь %1.</translation>
+    </message>
+    <message>
+        <source>Половина дистанции: %1.</source>
+        <translation>Половина дистанції: %1.</translation>
+    </message>
+    <message>
+        <source>Следом: %1.</source>
+        <translation>Далі: %1.</translation>
+    </message>
+    <message>
+        <source>Ведёт лошадь %1. Порядок: %2.</source>
+        <translation>Веде кінь %1. Порядок: %2.</translation>
+    </message>
+    <message>
+        <source>Последний забег: победила лошадь %1. Следом: %2.</source>
+        <translation>Останній забіг: переміг кінь %1. Далі: %2.</translation>
+    </message>
+    <message>
+        <source>Забегов ещё не было.</source>
+        <translation>Забігів ще не було.</translation>
+    </message>
+</context>
+<context>
+    <name>UnansweredKeys</name>
+    <message>
+        <source>Ставки закрыты до конца забега.</source>
+        <translation>Ставки закрито до кінця забігу.</translation>
+    </message>
+    <message>
+        <source>Регистрация закрыта: игра уже началась.</source>
+        <translation>Реєстрацію закрито: гра вже почалася.</translation>
+    </message>
+    <message>
+        <source>Ставку делает кнопка Ok: до неё — клавишей Tab.</source>
+        <translation>Ставку робить кнопка OK: до неї — клавішею Tab.</translation>
+    </message>
+    <message>
+        <source>Панель закрывает кнопка «Отменить».</source>
+        <translation>Панель закриває кнопка «Скасувати».</translation>
+    </message>
+    <message>
+        <source>Правила закрывает F1.</source>
+        <translation>Правила закриває F1.</translation>
+    </message>
+    <message>
+        <source>Открытых панелей нет.</source>
+        <translation>Відкритих панелей немає.</translation>
+    </message>
+    <message>
+        <source>Полей нет: F2 — регистрация, F3 — ставки, F6 — клавиши.</source>
+        <translation>Полів немає: F2 — реєстрація, F3 — ставки, F6 — клавіші.</translation>
+    </message>
+    <message>
+        <source>Забег уже идёт.</source>
+        <translation>Забіг уже триває.</translation>
     </message>
 </context>
 </TS>

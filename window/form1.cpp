@@ -28,7 +28,9 @@
 #include "narrator.h"
 #include "panel.h"
 #include "picture.h"
+#include "race_caller.h"
 #include "twips.h"
+#include "unanswered_keys.h"
 
 namespace {
 
@@ -46,7 +48,11 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
       m_fitToScreen(fitToScreen),
       m_timer1(this),
       m_stage(*this, language),
-      m_adapter(m_stage, m_timer1, [this] { emit programEnded(); }),
+      m_adapter(m_stage, m_timer1,
+                [this] {
+                    m_narrator->programEnded();
+                    emit programEnded();
+                }),
       m_game(m_adapter, seed) {
     installGameAccessibility();
     // Frameless but an ordinary top-level window, so it keeps its taskbar entry: on Linux desktops a
@@ -72,9 +78,15 @@ Form1::Form1(std::optional<uint64_t> seed, Language language, QWidget* parent, b
     describeForScreenReader(m_stage);
     m_narrator = new Narrator(this);
     m_adapter.tell(m_narrator);
+    m_raceCaller = new RaceCaller(m_stage, m_narrator->announcer());
+    m_adapter.tell(m_raceCaller);
+    m_narrator->setRaceCaller(m_raceCaller);
     m_enterKeys = new EnterKeyFilter(this, control<QPushButton>(Id::reg_command2));
+    m_unansweredKeys = new UnansweredKeys(m_stage, m_narrator->announcer());
+    connect(m_enterKeys, &EnterKeyFilter::pressedNothing, m_unansweredKeys, &UnansweredKeys::enterPressedNothing);
     createTimer();
     createCommands();
+    m_narrator->describeWindow();
     m_focusMark = new FocusMark(this, qColor(scene::kFocusMark));
     m_focusMark->setSceneFactor(scale.factor);
     m_game.Form_Load();
@@ -139,11 +151,16 @@ void Form1::runCommand(CommandId command, bool byKey) {
     switch (command) {
     case CommandId::Information: byKey ? toggleInformation() : i_inf_Click(); break;
     case CommandId::Registration: byKey ? openRegistrationForKeyboard() : reg_i_MouseUp(); break;
-    case CommandId::Start: Run1_Click(); break;
+    case CommandId::Start:
+        if (byKey && m_game.state().raceRunning()) m_unansweredKeys->startDuringARace();
+        Run1_Click();
+        break;
     case CommandId::Stakes: byKey ? openStakesForKeyboard() : Stavka_MouseUp(); break;
     case CommandId::Minimise: Minimize_Click(); break;
     case CommandId::Exit: i_close_MouseUp(); break;
     case CommandId::FitToScreen: toggleFitToScreen(); break;
+    case CommandId::RaceNow: m_narrator->say(m_raceCaller->raceNow()); break;
+    case CommandId::Keys: m_narrator->sayKeys(); break;
     }
 }
 
@@ -283,6 +300,7 @@ void Form1::Frame1_Click() {
 }
 
 void Form1::Minimize_Click() {
+    if (!m_game.ended()) m_narrator->minimising();
     m_game.Minimize_Click();
 }
 

@@ -23,6 +23,8 @@
 class EnterKeyFilter;
 class FocusMark;
 class Narrator;
+class RaceCaller;
+class UnansweredKeys;
 enum class CommandId;
 
 class Form1 : public QWidget {
@@ -124,4 +126,6 @@ private:
     EnterKeyFilter* m_enterKeys = nullptr;
     FocusMark* m_focusMark = nullptr;
     Narrator* m_narrator = nullptr;  // what a screen reader says of the game's steps
+    RaceCaller* m_raceCaller = nullptr;  // the race told as it runs
+    UnansweredKeys* m_unansweredKeys = nullptr;  // why a key did nothing
 };

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -61,7 +62,9 @@ int runGame(int argc, char* argv[]) {
 
     Form1 form(std::nullopt, language, nullptr, command.options.fit);
     form.setDesktopFactors(desktopFactors);
-    QObject::connect(&form, &Form1::programEnded, &app, [] { QCoreApplication::exit(0); });
+    // A moment after the end, so that a screen reader can still read the game's last sentence; the
+    // rules ignore every event by then.
+    QObject::connect(&form, &Form1::programEnded, &app, [] { QTimer::singleShot(600, [] { QCoreApplication::exit(0); }); });
     form.showGame();
     return app.exec();
 }

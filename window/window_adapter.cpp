@@ -12,7 +12,9 @@
 #include "name_list.h"
 #include "narrator.h"
 #include "panel.h"
+#include "race_caller.h"
 #include "stage.h"
+#include "state_signals.h"
 #include "scene/controls.h"
 #include "wording.h"
 
@@ -41,6 +43,7 @@ CaptionLabel* WindowAdapter::label(game::Control label, int index) const {
 void WindowAdapter::setCaption(game::Control which, int index, game::TextView text) {
     const QString caption = fromGameText(text);
     label(which, index)->setCaption(caption);
+    if (which == game::Control::st_label2) describeNameList(caption);
     if (which == game::Control::Label3 && m_narrator) m_narrator->playerCreditShown(index, caption.toInt());
 }
 
@@ -48,11 +51,22 @@ void WindowAdapter::setCaption(game::Control which, int index, game::TextView te
 void WindowAdapter::announceWinner(int horse) {
     label(game::Control::Label1, 0)->setCaption(winnerLine(horse));
     if (m_narrator) m_narrator->winnerAnnounced(horse);
+    if (m_raceCaller) m_raceCaller->raceWon(horse);
 }
 
 void WindowAdapter::showCredit(int credit) {
     label(game::Control::st_label2, 0)->setCaption(creditLine(credit));
+    describeNameList(creditLine(credit));
     if (m_narrator) m_narrator->creditShown(credit);
+}
+
+// The chosen player's credit line is also the name list's description, which a screen reader says
+// on "where am I" with the list's label and the name; its text field, which "where am I" reads once
+// a name is chosen, carries the line too.
+void WindowAdapter::describeNameList(const QString& creditLine) {
+    auto* list = m_stage.control<NameList>(scene::idOf(game::Control::st_combo1));
+    list->setAccessibleDescription(creditLine);
+    list->lineEdit()->setAccessibleDescription(creditLine);
 }
 
 // The hot spot follows its command, which also guards the key and the assistive tools' press.
@@ -83,8 +97,14 @@ void WindowAdapter::showPanel(game::Control panel, bool visible) {
     // Keys typed next must not land in a control nobody sees: the window takes the focus, and
     // typing then does nothing.
     if (!visible && frame->isAncestorOf(QApplication::focusWidget())) m_stage.host().setFocus(Qt::OtherFocusReason);
+    // New to assistive technologies first, so that the states sent as it shows are the new objects'.
+    if (visible) renewForAssistiveTechnology(frame);
     frame->setVisible(visible);
+    QList<QWidget*> runners;
+    for (int h = 1; h <= game::kHorses; ++h) runners << m_stage.control(scene::runner(h));
+    setRunnersUnderPanel(runners, m_frame1Shown || m_regFrameShown || m_stFrameShown);
     if (informationChanged && m_narrator) m_narrator->informationShown(visible);
+    if (visible && m_narrator) m_narrator->panelShown();
 }
 
 void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
@@ -92,11 +112,19 @@ void WindowAdapter::placeRunner(int horse, int leftTwips, int cell) {
     m_stage.placeRunner(horse, leftTwips, cell);
 }
 
+void WindowAdapter::placeRunners(const std::array<int16_t, game::kHorses + 1>& leftTwips, int count, int cell) {
+    game::WindowOps::placeRunners(leftTwips, count, cell);
+    if (m_raceCaller) m_raceCaller->runnersMoved(leftTwips, count);
+}
+
 // Switched on while it runs, the timer keeps its phase: restarting its 200 ms would let starts
 // coming faster than that (a held key, an assistive tool pressing again and again) stop the race.
 void WindowAdapter::switchTimer(bool on) {
     if (!on) m_timer1.stop();
-    else if (!m_timer1.isActive()) m_timer1.start();
+    else if (!m_timer1.isActive()) {
+        m_timer1.start();
+        if (m_raceCaller) m_raceCaller->raceStarted();
+    }
     if (m_narrator) m_narrator->raceTimerSwitched(on);
 }
 

@@ -11,6 +11,8 @@
 class CaptionLabel;
 class Command;
 class Narrator;
+class QString;
+class RaceCaller;
 class QTimer;
 class QWidget;
 class Stage;
@@ -26,6 +28,8 @@ public:
     // The commands whose hot spots the rules switch, and the narrator, once they exist.
     void addCommand(Command* command) { m_commands.push_back(command); }
     void tell(Narrator* narrator) { m_narrator = narrator; }
+    // Told of each start, each tick's runners and each winner.
+    void tell(RaceCaller* caller) { m_raceCaller = caller; }
 
     // Whether the rules last showed the panel (Frame1, reg_frame, st_frame); each starts hidden.
     bool panelShown(game::Control panel) const;
@@ -36,6 +40,7 @@ public:
     void enableHotSpot(game::Control hotSpot, bool enabled) override;
     void showPanel(game::Control panel, bool visible) override;
     void placeRunner(int horse, int leftTwips, int cell) override;
+    void placeRunners(const std::array<int16_t, game::kHorses + 1>& leftTwips, int count, int cell) override;
     void switchTimer(bool on) override;
     void appendName(game::Control list, game::TextView name) override;
     void clearField(game::Control field) override;
@@ -45,6 +50,7 @@ public:
 
 private:
     void needPictures();
+    void describeNameList(const QString& creditLine);
     CaptionLabel* label(game::Control label, int index) const;
 
     Stage& m_stage;
@@ -52,6 +58,7 @@ private:
     std::function<void()> m_ended;
     std::vector<Command*> m_commands;
     Narrator* m_narrator = nullptr;
+    RaceCaller* m_raceCaller = nullptr;
     bool m_frame1Shown = false;
     bool m_regFrameShown = false;
     bool m_stFrameShown = false;

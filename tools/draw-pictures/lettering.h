@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "scene/addresses.h"
+
 class QPainter;
 
 // The faces the pictures are lettered in, from Debian's fonts-lobster and fonts-comfortaa.
@@ -23,5 +25,5 @@ void drawTitle(QPainter &painter, const QString &title); // 151 x 44, transparen
 void drawWebAddress(QPainter &painter);                  // 336 x 35
 void drawMailAddress(QPainter &painter);                 // 284 x 35
 
-inline const QString webAddress = QStringLiteral("www.ippodrom.example.org");
-inline const QString mailAddress = QStringLiteral("ippodrom@example.org");
+inline const QString webAddress = QString::fromLatin1(scene::kWebAddress);
+inline const QString mailAddress = QString::fromLatin1(scene::kMailAddress);

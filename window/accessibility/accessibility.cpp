@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include "line_edit_accessible.h"
 #include "panel.h"
 #include "picture.h"
+#include "scene/addresses.h"
 #include "stage.h"
+#include "state_signals.h"
 
 namespace {
 
@@ -39,10 +42,12 @@ private:
     HotSpot* hotSpot() const { return static_cast<HotSpot*>(widget()); }
 };
 
-// The pictures only decorate (the runners' places are the race's, which is announced), and the
+// The pictures only decorate, except the runners, which are named by their horse and place; the
 // focus frame only shows the focus a screen reader follows anyway: neither is a child in the tree.
 bool isDecoration(const QWidget* widget) {
-    return qobject_cast<const Picture*>(widget) || qobject_cast<const FocusMark*>(widget);
+    if (auto* picture = qobject_cast<const Picture*>(widget))
+        return picture->accessibleName().isEmpty() || picture->property(kUnderPanel).toBool();
+    return qobject_cast<const FocusMark*>(widget);
 }
 
 // The window and the panels: their children without the decorations. A panel is a group: a QFrame
@@ -77,6 +82,7 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
     if (className == QLatin1String("HotSpot")) return new HotSpotAccessible(static_cast<HotSpot*>(widget));
     if (className == QLatin1String("Panel")) return new ContainerAccessible(widget, QAccessible::Grouping);
     if (className == QLatin1String("Form1")) return new ContainerAccessible(widget, QAccessible::Window);
+    if (className == QLatin1String("Picture")) return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("Announcement")) return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QLineEdit")) return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     return nullptr;
@@ -106,17 +112,13 @@ void labelField(const Stage& stage, scene::Id labelName, scene::Id fieldName) {
     field->setAccessibleName(label->text());
 }
 
-// "Where am I" names the focused control and its label, not the panels round it: each control of
-// a panel says its panel in its description.
-void tellPanel(Panel* panel) {
-    //: Where a field lies, said by the screen reader after the field: %1 is the panel's name.
-    const QString where = QCoreApplication::translate("Form1", "панель «%1»").arg(panel->accessibleName());
-    for (QWidget* control : panel->findChildren<QWidget*>())
-        if (control->focusPolicy() & Qt::TabFocus) control->setAccessibleDescription(where);
-}
-
 void nameGroup(const Stage& stage, scene::Id panelName, const char* name) {
     stage.control<Panel>(panelName)->setAccessibleName(QCoreApplication::translate("Form1", name));
+}
+
+// The addresses on the information panel are pictures of their text: read out, they are the text.
+void nameAddress(const Stage& stage, scene::Id picture, const char* address) {
+    stage.control<Picture>(picture)->setAccessibleName(QString::fromLatin1(address));
 }
 
 }  // namespace
@@ -133,11 +135,16 @@ void describeForScreenReader(const Stage& stage) {
     using scene::Id;
     labelField(stage, Id::reg_label1, Id::reg_text1);
     labelField(stage, Id::st_label1, Id::st_combo1);
+    // Once a name is chosen, "where am I" on the list reads its text field (Orca says "editable combo
+    // box" for it): the field is named by the label too, at the cost of the label said twice as the
+    // list takes the focus.
+    auto* names = stage.control<QComboBox>(Id::st_combo1);
+    names->lineEdit()->setAccessibleName(names->accessibleName());
     labelField(stage, Id::st_label3, Id::st_text1);
     nameGroup(stage, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
     nameGroup(stage, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
-    tellPanel(stage.control<Panel>(Id::reg_frame));
-    tellPanel(stage.control<Panel>(Id::st_frame));
+    nameAddress(stage, Id::ima, scene::kWebAddress);
+    nameAddress(stage, Id::Imag_0, scene::kMailAddress);
     auto* focusFirst = new FocusFirst(&stage.host());
     for (Id field : {Id::reg_text1, Id::st_text1}) stage.control(field)->installEventFilter(focusFirst);
 }

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcer.h"
 
+#include <limits>
+
 Announcement::Announcement(QWidget* window) : QWidget(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -21,4 +23,9 @@ void Announcer::say(const QString& sentence) {
     announcement->hide();
     announcement->setAccessibleName(sentence);
     announcement->show();
+    m_sinceSaid.start();
+}
+
+qint64 Announcer::msSinceLastSaid() const {
+    return m_sinceSaid.isValid() ? m_sinceSaid.elapsed() : std::numeric_limits<qint64>::max();
 }

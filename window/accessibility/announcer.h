@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -23,8 +24,11 @@ public:
     // The sentence is spoken now, once. Successive sentences take turns among a few announcements,
     // so one shown a moment ago keeps its words while the screen reader still reads them.
     void say(const QString& sentence);
+    // How long ago the last sentence was said; very long before the first.
+    qint64 msSinceLastSaid() const;
 
 private:
     std::array<Announcement*, 3> m_announcements{};
     size_t m_next = 0;
+    QElapsedTimer m_sinceSaid;
 };

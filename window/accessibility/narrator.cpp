@@ -9,7 +9,17 @@
 #include <QStringList>
 
 #include "commands.h"
+#include "race_caller.h"
 #include "wording.h"
+
+// Blanks at the end of a name are heard as nothing: "Ann" and "Ann " would sound the same.
+QString spokenName(const QString& name) {
+    qsizetype blanks = 0;
+    while (blanks < name.size() && name[name.size() - 1 - blanks].isSpace()) ++blanks;
+    if (blanks == 0 || blanks == name.size()) return name;
+    //: A player's name (%1) whose end has blanks, which are not heard: how many (%n).
+    return Narrator::tr("%1, пробелов в конце: %n", nullptr, int(blanks)).arg(name.left(name.size() - blanks));
+}
 
 namespace {
 
@@ -19,7 +29,7 @@ QString registrationRefused(game::RegistrationRefusal refusal, const QString& na
     case game::RegistrationRefusal::ProgramEnded: return {};
     case game::RegistrationRefusal::EmptyName: return Narrator::tr("Регистрация не принята: введите имя.");
     case game::RegistrationRefusal::NameTaken:
-        return Narrator::tr("Регистрация не принята: игрок %1 уже есть.").arg(name);
+        return Narrator::tr("Регистрация не принята: игрок %1 уже есть.").arg(spokenName(name));
     case game::RegistrationRefusal::NoFreeSlot:
         return Narrator::tr("Регистрация не принята: играют уже четыре игрока.");
     }
@@ -59,29 +69,46 @@ QString stakeRefused(game::StakeRefusal refusal, int credit) {
 
 }  // namespace
 
-Narrator::Narrator(QWidget* window) : QObject(window), m_window(window), m_announcer(window) {
-    window->installEventFilter(this);
-}
+Narrator::Narrator(QWidget* window) : QObject(window), m_window(window), m_announcer(window) {}
 
-// The keys, once the window is active: a screen reader follows the active window only, and it has
-// just said the window's name.
-bool Narrator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::WindowActivate && !m_keysSaid) sayKeys();
-    return false;
-}
-
-// Every toolbar command with its key, in the toolbar's order, as the hot spots name them.
-void Narrator::sayKeys() {
-    m_keysSaid = true;
+QString Narrator::keysSentence() {
     QStringList keys;
     for (const CommandRow& row : commandTable()) {
-        if (!row.hotSpot) continue;
-        //: Format only: a key (%1, "F1") and the name of its toolbar button (%2, "Information"),
-        //: one item of the list said at the start.
-        keys << tr("%1 — %2").arg(QKeySequence(row.key).toString(QKeySequence::NativeText), hotSpotName(*row.hotSpot));
+        const QString name = row.hotSpot ? hotSpotName(*row.hotSpot) : QCoreApplication::translate("Form1", row.keyName);
+        //: Format only: a key (%1, "F1") and the name of its toolbar button or command (%2,
+        //: "Information"), one item of the list of keys.
+        keys << tr("%1 — %2").arg(QKeySequence(row.key).toString(QKeySequence::NativeText), name);
     }
     //: %1 is the list of every key with its button, joined as the list separator says.
-    m_announcer.say(tr("Клавиши: %1.").arg(joined(keys)));
+    return tr("Клавиши: %1.").arg(joined(keys));
+}
+
+// At the start the description tells everything, said with the window's name as the screen reader
+// first reads it (a sentence said beside it would cut it off). Once a panel has shown, the focus
+// comes back to the window after each panel, and its description is said each time: it shrinks to
+// where the keys are. It changes while the focus is in the panel, so the change is not said.
+void Narrator::describeWindow() {
+    //: The window's description at the start, said with its name: %1 is the sentence of the keys.
+    const QString first = tr("Ставки на скачки, до четырёх игроков. Сначала регистрация. %1").arg(keysSentence());
+    m_window->setAccessibleDescription(m_panelShown ? tr("Клавиши — F6.") : first);
+}
+
+void Narrator::panelShown() {
+    if (m_panelShown) return;
+    m_panelShown = true;
+    describeWindow();
+}
+
+void Narrator::minimising() {
+    m_announcer.say(tr("Окно свёрнуто."));
+}
+
+void Narrator::programEnded() {
+    m_announcer.say(tr("Игра окончена."));
+}
+
+void Narrator::sayKeys() {
+    m_announcer.say(keysSentence());
 }
 
 void Narrator::registrationDone(const QString& typedName, const game::RegistrationAnswer& answer) {
@@ -91,7 +118,7 @@ void Narrator::registrationDone(const QString& typedName, const game::Registrati
     }
     m_players.at(static_cast<size_t>(answer.player - 1)) = {typedName, answer.credit};
     m_playerCount = answer.player;
-    m_announcer.say(tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, answer.credit).arg(typedName));
+    m_announcer.say(tr("Зарегистрирован игрок %1, кредит %n долларов.", nullptr, answer.credit).arg(spokenName(typedName)));
 }
 
 // The screen reader says the credit of the name the list now shows; the credit line beside it
@@ -114,11 +141,12 @@ void Narrator::stakeDone(const game::StakeAnswer& answer) {
         m_announcer.say(tr("Ставка не сделана: лошадь не выбрана."));
         return;
     }
-    //: Joined sentence: %1 is the player's name, %2 the horse (1 to 4), %3 the stake and %4 the
-    //: credit left, each an amount of dollars already worded ("500 dollars").
-    m_announcer.say(tr("Ставка принята: %1, лошадь %2, %3. Остался кредит %4.")
-                        .arg(QString::fromStdU16String(answer.name), QString::number(answer.horse),
-                             dollars(answer.amount), dollars(answer.credit)));
+    //: Joined sentence, short, as it is heard after every stake: %1 is the player's name, %2 the
+    //: horse (1 to 4), %3 the stake, a bare number, and %4 the credit left, an amount of dollars
+    //: already worded ("1500 dollars").
+    m_announcer.say(tr("Ставка принята: %1, лошадь %2, %3. Кредит %4.")
+                        .arg(spokenName(QString::fromStdU16String(answer.name)), QString::number(answer.horse),
+                             QString::number(answer.amount), dollars(answer.credit)));
 }
 
 void Narrator::winnerAnnounced(int horse) {
@@ -136,16 +164,23 @@ void Narrator::raceTimerSwitched(bool on) {
     if (on == m_raceRunning) return;
     m_raceRunning = on;
     if (on) m_announcer.say(tr("Забег начался."));
-    //: Format only, said when a race ends: the winner line (%1, "Horse 2 wins") and then every
-    //: player's credit (%2, "Ann: 500 dollars, Bob: 2000 dollars.").
-    else m_announcer.say(tr("%1. %2").arg(winnerLine(m_winner), creditsOfEveryPlayer()));
+    else {
+        // The order behind the winner, from the race caller, comes before the credits.
+        QStringList after;
+        if (m_raceCaller) after << m_raceCaller->behindTheWinner();
+        after << creditsOfEveryPlayer();
+        after.removeAll(QString());
+        //: Format only, said when a race ends: the winner line (%1, "Horse 2 wins") and then the
+        //: order behind it and every player's credit (%2, "Then 3, 1, 4. Ann: 500 dollars, Bob: 2000 dollars.").
+        m_announcer.say(tr("%1. %2").arg(winnerLine(m_winner), after.join(u' ')));
+    }
 }
 
 QString Narrator::creditsOfEveryPlayer() const {
     QStringList credits;
     for (int p = 0; p < m_playerCount; ++p)
         //: One item of the list of credits said when a race ends: the player's name (%1) and credit.
-        credits << tr("%1: %n долларов", nullptr, m_players[p].credit).arg(m_players[p].name);
+        credits << tr("%1: %n долларов", nullptr, m_players[p].credit).arg(spokenName(m_players[p].name));
     //: The end of the list of credits said when a race ends (%1): the sentence's full stop.
     return credits.isEmpty() ? QString() : tr("%1.").arg(joined(credits));
 }

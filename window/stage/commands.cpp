@@ -32,7 +32,16 @@ const std::array kCommands = {
     CommandRow{Exit, "exit", Id::i_close_0, Qt::CTRL | Qt::Key_Q,
                QT_TRANSLATE_NOOP("Form1", "завершает игру")},
     CommandRow{FitToScreen, "fitToScreen", std::nullopt, Qt::Key_F11,
-               QT_TRANSLATE_NOOP("Form1", "растягивает игру на весь экран и возвращает её размер")},
+               QT_TRANSLATE_NOOP("Form1", "растягивает игру на весь экран и возвращает её размер"),
+               QT_TRANSLATE_NOOP("Form1", "Во весь экран")},
+    // For a screen reader's user, at any moment: plain F4 and F6 are taken by no screen reader
+    // (Orca's keys go with its own modifier or the keypad) and by no desktop (only with Alt or Ctrl).
+    CommandRow{RaceNow, "raceNow", std::nullopt, Qt::Key_F4,
+               QT_TRANSLATE_NOOP("Form1", "говорит, кто ведёт и порядок лошадей, между забегами итог последнего"),
+               QT_TRANSLATE_NOOP("Form1", "Забег")},
+    CommandRow{Keys, "keys", std::nullopt, Qt::Key_F6,
+               QT_TRANSLATE_NOOP("Form1", "говорит клавиши игры"),
+               QT_TRANSLATE_NOOP("Form1", "Клавиши")},
 };
 // clang-format on
 

@@ -13,7 +13,7 @@
 
 class HotSpot;
 
-enum class CommandId { Information, Registration, Start, Stakes, Minimise, Exit, FitToScreen };
+enum class CommandId { Information, Registration, Start, Stakes, Minimise, Exit, FitToScreen, RaceNow, Keys };
 
 struct CommandRow {
     CommandId id;
@@ -21,6 +21,7 @@ struct CommandRow {
     std::optional<scene::Id> hotSpot;  // the toolbar control that raises it with the mouse; none: a key alone
     QKeyCombination key;               // works wherever the keyboard focus is in the window
     const char* description;           // what it does, in a few words: the hot spot's accessible description
+    const char* keyName = nullptr;     // its name where the keys are said; none: its hot spot's words
 };
 
 // Every command of the window, in the order of the toolbar.

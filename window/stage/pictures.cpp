@@ -3,12 +3,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
+#include <QResource>
+
 #include <picture_list.h>
+#include <unpacked_picture.h>
 
 #include <array>
 
 namespace {
 QString resourcePath(const char* file) { return QStringLiteral(":/pictures/") + QLatin1String(file); }
+
+// The file's pixels as the build unpacked them, where it did (every picture but the background),
+// otherwise the file decoded.
+QImage loadFile(const char* file) {
+    QLatin1StringView name(file);
+    name.chop(4);  // ".png"
+    const QResource pixels(QStringLiteral(":/pixels/") + name);
+    if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression)
+        return UnpackedPicture::unpack(pixels.data(), pixels.size());
+    return QImage(resourcePath(file));
+}
 
 // The listed file of a picture in exactly this language ("" the plain one) and at this ratio.
 const PictureList::File* listedFile(const QString& name, const QString& language, int scale) {
@@ -29,7 +43,7 @@ QImage loadPictureImage(const QString& name, qreal devicePixelRatio, Language la
         for (int scale : {wanted, 1}) {
             const PictureList::File* file = listedFile(name, candidate, scale);
             if (!file) continue;
-            QImage image(resourcePath(file->file));
+            QImage image = loadFile(file->file);
             image.setDevicePixelRatio(file->scale);
             return image;
         }
@@ -50,14 +64,15 @@ QSize pictureSize(const QString& name) {
 // Every drawn size at both ratios, each pixmap with its own ratio. QIcon::addFile would add the
 // @2x file it finds for the application's ratio under the 1x size, and then (on Qt 6.4 and 6.8
 // alike, on a dense screen) hand out a larger drawing scaled down, or the 2x pixels for a 1x request.
-QIcon gameIcon() {
+QIcon gameIcon(int largestSide) {
     QIcon icon;
     for (int side : PictureList::iconSizes)
-        for (int scale : PictureList::scales)
-            if (const PictureList::File* file = listedFile(QStringLiteral("icon_%1").arg(side), QString(), scale)) {
-                QPixmap pixmap(resourcePath(file->file));
-                pixmap.setDevicePixelRatio(scale);
-                icon.addPixmap(pixmap);
-            }
+        if (side <= largestSide)
+            for (int scale : PictureList::scales)
+                if (const PictureList::File* file = listedFile(QStringLiteral("icon_%1").arg(side), QString(), scale)) {
+                    QPixmap pixmap = QPixmap::fromImage(loadFile(file->file));
+                    pixmap.setDevicePixelRatio(scale);
+                    icon.addPixmap(pixmap);
+                }
     return icon;
 }

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <limits>
+
 #include "language.h"
 
 // The embedded picture `name` ("background", "horse1_2"...) in `language`, at the density the
@@ -22,5 +24,8 @@ QImage loadPictureImage(const QString& name, qreal devicePixelRatio, Language la
 // The picture's size in logical pixels as the picture list gives it; invalid for a name not listed.
 QSize pictureSize(const QString& name);
 
-// The window's horse icon in every embedded size.
-QIcon gameIcon();
+// The window's horse icon in every embedded size up to `largestSide` pixels, each at both densities.
+QIcon gameIcon(int largestSide = std::numeric_limits<int>::max());
+// The largest icon a window system shows for a window itself (its task bar entry, a window list);
+// the larger drawings are installed with the menu entry, where a desktop takes them from.
+constexpr int kWindowIconLargestSide = 64;

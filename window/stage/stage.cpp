@@ -147,9 +147,10 @@ void Stage::finishStartUp() {
     m_startUpFinished = true;
     for (const auto& [picture, name] : m_laterPictures) picture->setPicture(pictureAtScale(name));
     m_laterPictures.clear();
-    // Every icon size, and their double-size files on a dense screen: the window manager shows the
-    // icon a moment after the window, which nobody sees.
-    m_host.setWindowIcon(gameIcon());
+    // The sizes a window system shows a window's icon at, and their double-size files for a dense
+    // screen: the window manager shows the icon a moment after the window, which nobody sees. On X11
+    // every size offered is converted and sent to the server, which is why the large ones are not.
+    m_host.setWindowIcon(gameIcon(kWindowIconLargestSide));
 }
 
 QPixmap Stage::pictureAtScale(const QString& name) const {

@@ -46,6 +46,8 @@ public:
     // says so. QT_FONT_DPI set to that bound then overrides it in a new start.
     std::optional<QString> platformDpiCorrection(const QScreen* screen) const;
 
+    bool operator==(const DesktopFactors&) const = default;
+
 private:
     // QT_SCREEN_SCALE_FACTORS read as this Qt reads it: the variable to write back, whether a
     // factor was changed, and the entries as they are now applied.

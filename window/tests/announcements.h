@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
-// The names of the announcements as they show, from this object's making on.
+// The names of the announcements as they show, from this object's making on. A window coming back
+// from being minimised shows its children again by itself (a spontaneous show), which says nothing.
 class Announcements : public QObject {
 public:
     Announcements() { qApp->installEventFilter(this); }
@@ -16,7 +17,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && object->inherits("Announcement"))
+        if (event->type() == QEvent::Show && !event->spontaneous() && object->inherits("Announcement"))
             said << static_cast<QWidget*>(object)->accessibleName();
         return false;
     }

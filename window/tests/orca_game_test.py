@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-# orca_game_test.py: a blind player's whole game, keys only, heard through Orca: the keys at the
-# start, the rules read by flat review, the panels, each field with its label, "where am I", the
-# refusals with their reasons, two stakes, the horses in number order, a command key with the name
-# list's drop-down open, the race's start and its result with every credit, and the exit.
+# orca_game_test.py: a blind player's whole game, keys only, heard through Orca: the window's
+# description with the keys at the start and on "where am I", the rules read by flat review, the
+# panels, each field with its label, "where am I" on the name list with the credit, the refusals
+# with their reasons, two stakes, the horses in number order, a command key with the name list's
+# drop-down open, the race told as it runs and on request, the keys that do nothing answered, the
+# race's result with the order and every credit, and the exit.
 # Usage: orca_game_test.py ru|en PROGRAM
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -38,8 +40,10 @@ def heard_in(language):
     return {
         "ru": {
             "window": r"Ипподром %(frame)s" % role,
+            "description": r"Ставки на скачки, до четырёх игроков\. Сначала регистрация\.",
             "keys": r"Клавиши: F1 — Информация, F2 — Регистрация, F5 — Старт, F3 — Сделать ставки, "
-                    r"Ctrl\+M — Свернуть, Ctrl\+Q — Выход\.",
+                    r"Ctrl\+M — Свернуть, Ctrl\+Q — Выход, F11 — Во весь экран, F4 — Забег, F6 — Клавиши\.",
+            "no race yet": r"Забегов ещё не было\.",
             "information open": r"Панель «Информация» открыта\.",
             "information closed": r"Панель «Информация» закрыта\.",
             "rules": r"Правила игры:.*Порядок игры:.*нажать на кнопку «старт»",
@@ -60,19 +64,29 @@ def heard_in(language):
             "horse": r"Лошадь{0}\.? " + either,
             "horse chosen": r"Лошадь{0}\.? %(checked)s" % role,
             "ok": r"Ok %(push button)s" % role,
-            "where am I": r"Ваша ставка: %(text)s\. 500\.? .*панель «Сделать ставки»" % role,
+            "where am I": r"Выберите ваше имя:.*Анна.*Ваш кредит: 2000 долларов" % role,
             "above credit": r"Ставка не принята: сумма больше кредита, 2000 долларов\.",
             "not positive": r"Ставка не принята: сумма должна быть больше нуля\.",
-            "Anna staked": r"Ставка принята: Анна, лошадь 2, 500 долларов\. Остался кредит 1500 долларов\.",
-            "Boris staked": r"Ставка принята: Борис, лошадь 4, 300 долларов\. Остался кредит 1700 долларов\.",
+            "Anna staked": r"Ставка принята: Анна, лошадь 2, 500\. Кредит 1500 долларов\.",
+            "Boris staked": r"Ставка принята: Борис, лошадь 4, 300\. Кредит 1700 долларов\.",
             "started": r"Забег начался\.",
-            "result": r"Победила (\d) лошадь\. Анна: (\d+) долларов, Борис: (\d+) долларов\.",
+            "call": r"Ведёт лошадь \d\.|Половина дистанции: \d, \d, \d, \d\.",
+            "race now": r"Ведёт лошадь \d\. Порядок: \d, \d, \d, \d\.",
+            "stakes closed": r"Ставки закрыты до конца забега\.",
+            "already running": r"Забег уже идёт\.",
+            "result": r"Победила (\d) лошадь\. Следом: \d, \d, \d\. Анна: (\d+) долларов, Борис: (\d+) долларов\.",
+            "last race": r"Последний забег: победила лошадь \d\. Следом: \d, \d, \d\.",
+            "registration closed": r"Регистрация закрыта: игра уже началась\.",
+            "no panel": r"Открытых панелей нет\.",
+            "ended": r"Игра окончена\.",
             "leaving flat review": role["leaving flat review"],
         },
         "en": {
             "window": r"Hippodrome %(frame)s" % role,
+            "description": r"Bets on a horse race, up to four players\. Register first\.",
             "keys": r"Keys: F1 — Information, F2 — Registration, F5 — Start, F3 — Place bets, "
-                    r"Ctrl\+M — Minimize, Ctrl\+Q — Exit\.",
+                    r"Ctrl\+M — Minimize, Ctrl\+Q — Exit, F11 — Fit to screen, F4 — Race, F6 — Keys\.",
+            "no race yet": r"No race yet\.",
             "information open": r"Panel “Information” open\.",
             "information closed": r"Panel “Information” closed\.",
             "rules": r"Rules of the game:.*How to play:.*press the “start” button",
@@ -93,13 +107,21 @@ def heard_in(language):
             "horse": r"Horse {0}\.? " + either,
             "horse chosen": r"Horse {0}\.? %(checked)s" % role,
             "ok": r"OK %(push button)s" % role,
-            "where am I": r"Your bet: %(text)s\. 500\.? .*panel “Place bets”" % role,
+            "where am I": r"Choose your name:.*Анна.*Your credit: 2000 dollars" % role,
             "above credit": r"Stake refused: the amount is above the credit of 2000 dollars\.",
             "not positive": r"Stake refused: the amount must be above zero\.",
-            "Anna staked": r"Stake booked: Анна, horse 2, 500 dollars\. Credit left: 1500 dollars\.",
-            "Boris staked": r"Stake booked: Борис, horse 4, 300 dollars\. Credit left: 1700 dollars\.",
+            "Anna staked": r"Stake booked: Анна, horse 2, \$500\. Credit: 1500 dollars\.",
+            "Boris staked": r"Stake booked: Борис, horse 4, \$300\. Credit: 1700 dollars\.",
             "started": r"The race has started\.",
-            "result": r"Horse (\d) wins\. Анна: (\d+) dollars?, Борис: (\d+) dollars?\.",
+            "call": r"Horse \d leads\.|Halfway: \d, \d, \d, \d\.",
+            "race now": r"Horse \d leads\. Order: \d, \d, \d, \d\.",
+            "stakes closed": r"Bets are closed until the race ends\.",
+            "already running": r"The race is already running\.",
+            "result": r"Horse (\d) wins\. Then \d, \d, \d\. Анна: (\d+) dollars?, Борис: (\d+) dollars?\.",
+            "last race": r"Last race: horse \d won\. Then \d, \d, \d\.",
+            "registration closed": r"Registration is closed: the game has begun\.",
+            "no panel": r"No panel is open\.",
+            "ended": r"The game is over\.",
             "leaving flat review": role["leaving flat review"],
         },
     }[language]
@@ -109,8 +131,17 @@ def game(s, heard):
     def hear(what, *args, seconds=10):
         return s.expect(heard[what].format(*args), seconds, what=repr(what))
 
+    # The window's description at the start: what the game is, the first step and every key.
     hear("window", seconds=20)
+    hear("description")
     hear("keys")
+    s.quiet_for(1)
+    s.key("KP_Enter")  # "where am I" on the window says it again
+    hear("description")
+    s.key("F4")
+    hear("no race yet")
+    s.key("Escape")
+    hear("no panel")
     s.key("F1")
     hear("information open")
     # The rules are read with Orca's flat review (the numeric keypad), line by line down the window.
@@ -148,14 +179,16 @@ def game(s, heard):
 
     # The first stake: refused above the credit and at zero, then booked on horse 2.
     s.key("F3")
-    # Orca 43 names the panel on opening; Orca 48 goes straight to the focused list. The panel's
-    # name is heard from both below, in "where am I".
+    # Orca 43 names the panel on opening; Orca 48 goes straight to the focused list.
     if s.orca_version < (48,):
         hear("stakes panel")
     hear("name list")
     s.key("Down")
     hear("Anna")
     hear("credit 2000")
+    s.quiet_for(1)
+    s.key("KP_Enter")  # "where am I" on the list: its label, the name and the credit
+    hear("where am I")
     s.key("Tab")
     hear("amount box")
     s.type("5000")
@@ -173,16 +206,17 @@ def game(s, heard):
     s.key("Tab", "Tab", "space")
     hear("not positive")
     s.key("shift+Tab", "shift+Tab")
-    hear("amount box")  # the focus speech first, so that only "where am I" can match below
+    hear("amount box")
     s.key("ctrl+a")
     s.type("500")
-    s.key("KP_Enter")  # Orca's "where am I"
-    hear("where am I")
     s.key("Tab", "Tab", "space")
     hear("Anna staked")
 
     # The second stake: reopened, the list chooses nobody, so Down picks the first name again; the
-    # horses go round in number order from 2: 3, 4, then 1, and back to 4.
+    # horses go round in number order from 2: 3, 4, then 1, and back to 4. What it costs to hear,
+    # from F3 to the booking, is counted.
+    s.quiet_for(1.5)
+    stake_from = len(s.heard())
     s.key("F3")
     hear("name list")
     s.key("Down")
@@ -201,6 +235,9 @@ def game(s, heard):
     hear("horse chosen", 4)
     s.key("Tab", "space")
     hear("Boris staked")
+    s.quiet_for(1.5)
+    stake = [line.strip() for line in s.heard()[stake_from:]]
+    print("one stake heard: %d utterances, %d characters" % (len(stake), sum(len(line) for line in stake)))
 
     # A command key with the list's drop-down open closes it and runs.
     s.key("F3")
@@ -211,13 +248,28 @@ def game(s, heard):
     s.key("F1")
     hear("information closed")
 
+    # The race, told as it runs; asked for with F4; the stakes' and the start's keys answered.
     s.key("F5")
     hear("started")
+    print("call heard:", hear("call", seconds=10))
+    s.key("F4")
+    hear("race now")
+    s.key("F3")
+    hear("stakes closed")
+    s.key("F5")
+    hear("already running")
     result = s.expect(heard["result"], 40, what="the race's result")
     print("result heard:", result)
+    s.quiet_for(1)
+    s.key("F4")
+    hear("last race")
+    s.key("F2")
+    hear("registration closed")
     s.key("ctrl+q")
+    hear("ended")
     s.app.wait(10)
 
 
-language = sys.argv[1]
-orca_session.run(language, [sys.argv[2]], lambda session: game(session, heard_in(language)))
+if __name__ == "__main__":
+    language = sys.argv[1]
+    orca_session.run(language, [sys.argv[2]], lambda session: game(session, heard_in(language)))

@@ -234,6 +234,7 @@ void LanguageGameTest::wholeGameInTheSystemsLanguage() {
 void LanguageGameTest::wholeGameHeardInTheSystemsLanguage() {
     Announcements announcements;
     FormDriver driver(kSeedWonByHorse3Or4, m_language);
+    QTest::keyClick(&driver.form(), Qt::Key_F6);  // the keys, asked for
     const QStringList names{"Ann", "Bob", "Cleo", "Dan"};
     for (const QString& name : names) driver.registerPlayer(name);
     struct Stake {

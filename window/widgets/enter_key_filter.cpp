@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -29,5 +30,10 @@ bool EnterKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         m_defaultButton->click();
         return true;
     }
+    // Told once, where the key first arrives: an Enter the focused control ignores goes on to its parents.
+    const QWidget* focused = m_window->focusWidget();
+    if (target != (focused ? focused : m_window)) return false;
+    const bool inList = focused && (qobject_cast<const QComboBox*>(focused) || qobject_cast<const QComboBox*>(focused->parentWidget()));
+    if (!inList && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) emit pressedNothing();
     return false;
 }

@@ -17,6 +17,12 @@ public:
     // Installs itself on the application for as long as it lives.
     EnterKeyFilter(QWidget* window, QAbstractButton* defaultButton);
 
+signals:
+    // Enter came to the window and pressed nothing: no button has the focus, the default button is
+    // hidden, and the focus is not in a list (which keeps its own Enter). An auto-repeated Enter
+    // is not told again.
+    void pressedNothing();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

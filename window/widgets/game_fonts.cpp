@@ -7,7 +7,22 @@
 #include <QFontMetricsF>
 #include <QStringList>
 
+#include <map>
+#include <tuple>
+
 namespace {
+
+// The fonts made so far, by size, weight and scale: a scaled one is measured several times to be
+// spaced, which costs more than a tick of the race, and every control of a size asks for the same.
+// Like the families, they are made once the embedded faces are registered, as the game starts.
+struct FontKey {
+    int pixelSize;
+    bool bold;
+    double scale;
+    bool operator<(const FontKey& other) const {
+        return std::tie(pixelSize, bold, scale) < std::tie(other.pixelSize, other.bold, other.scale);
+    }
+};
 
 // "MS Sans Serif" is asked for only where the system has it: asked for where it is not, Qt searches
 // the system's fallbacks for it (millions of instructions, at the first text measured) before it
@@ -37,9 +52,7 @@ qreal sampleWidth(const QFont& font) {
                        "Выберите ваше имя: Лошадь1 (3) «старт» Идея игры: команда «Ипподром», 22.12.2026"));
 }
 
-}  // namespace
-
-QFont gameFont(int pixelSize, bool bold, double scale) {
+QFont makeFont(int pixelSize, bool bold, double scale) {
     // The game was laid out for MS Sans Serif, which is a little narrower than Liberation Sans:
     // at full width "Выберите ваше имя:" and "Введите ваше имя:" are a pixel wider than their labels.
     QFont font = faceAt(pixelSize, bold, kGameFontStretch);
@@ -56,4 +69,14 @@ QFont gameFont(int pixelSize, bool bold, double scale) {
         font.setLetterSpacing(QFont::PercentageSpacing, spacing);
     }
     return font;
+}
+
+}  // namespace
+
+QFont gameFont(int pixelSize, bool bold, double scale) {
+    static std::map<FontKey, QFont> madeFonts;
+    const FontKey key{pixelSize, bold, scale};
+    auto made = madeFonts.find(key);
+    if (made == madeFonts.end()) made = madeFonts.emplace(key, makeFont(pixelSize, bold, scale)).first;
+    return made->second;
 }

@@ -21,7 +21,8 @@ NameList::NameList(QStyle* style, QWidget* parent) : QComboBox(parent) {
         m_indexBeforeEditing = currentIndex();
         m_textBeforeEditing = field->text();
     });
-    setEditable(true);
+    // setLineEdit makes the list editable with this field; setEditable(true) would first make a
+    // field of its own (and lay out its text) only for this one to replace it.
     setLineEdit(field);
     connect(field, &QLineEdit::editingFinished, this, [this] {
         m_editingFinishes = false;

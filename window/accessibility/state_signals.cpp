@@ -1,0 +1,52 @@
+// state_signals.cpp: the panel's accessible objects dropped and the panel announced as created again.
+// SPDX-FileCopyrightText: 2026 The Ippodrom developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "state_signals.h"
+
+#include <QAccessible>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+void tellGone(QWidget* widget) {
+    QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+}
+
+void dropFace(QWidget* widget) {
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+}
+
+void tellMade(QWidget* widget) {
+    QAccessibleEvent made(widget, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
+}
+
+}  // namespace
+
+void setRunnersUnderPanel(const QList<QWidget*>& runners, bool underPanel) {
+    for (QWidget* runner : runners) {
+        if (runner->property(kUnderPanel).toBool() == underPanel) continue;
+        const bool active = QAccessible::isActive();
+        if (active && underPanel) tellGone(runner);
+        runner->setProperty(kUnderPanel, underPanel);
+        if (!active) continue;
+        dropFace(runner);
+        if (!underPanel) tellMade(runner);
+    }
+}
+
+void renewForAssistiveTechnology(QWidget* panel) {
+    if (!QAccessible::isActive()) return;
+    // The window forgets the panel it had (its identity goes with the event), ...
+    tellGone(panel);
+    // ... every face of the panel and its controls is dropped, so the next query makes a new one
+    // with a new identity, ...
+    QList<QWidget*> widgets{panel};
+    widgets += panel->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) dropFace(widget);
+    // ... and the window gets the new panel, whose controls are read afresh.
+    tellMade(panel);
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+# orca_review_test.py: Orca's review keys read each panel once it is shown, whatever Orca looked at
+# while the panel was hidden: nothing, "where am I", a Tab, or one review of the window, each before
+# F1 (the rules), F2 (registration) and F3 (stakes).
+# Usage: orca_review_test.py ru|en PROGRAM
+# SPDX-FileCopyrightText: 2026 The Ippodrom developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+import sys
+
+import orca_session
+from orca_game_test import heard_in
+
+# The panel's own text, as the review reads it, and how each panel is opened and closed.
+PANEL_TEXT = {
+    "ru": {"F1": r"Правила игры", "F2": r"Введите ваше имя", "F3": r"Выберите ваше имя"},
+    "en": {"F1": r"Rules of the game", "F2": r"Enter your name", "F3": r"Choose your name"},
+}
+NAMES = ["Ann", "Bob", "Cid", "Dan"]
+
+
+def review_finds(s, pattern):
+    """Enters Orca's flat review and reads every line of the window, up from the line it starts on
+    and then down to the bottom (each move speaks the whole line), and tells whether pattern was
+    heard; what Orca said before (the focus on opening the panel) does not count."""
+    s.read_lines = len(s.heard())
+    s.key("KP_Subtract")
+    s.key("KP_Up", *(["KP_Home"] * 10), *(["KP_Page_Up"] * 20))
+    s.quiet_for(2)
+    try:
+        s.expect(pattern, 1, what="the panel's text")
+        return True
+    except orca_session.Failure:
+        return False
+
+
+def leave_review(s, heard):
+    s.key("KP_Subtract")
+    s.expect(heard["leaving flat review"], 5, what="leaving flat review")
+
+
+def before(s, heard, what):
+    if what == "where am I":
+        s.key("KP_Enter")
+    elif what == "Tab":
+        s.key("Tab")
+    elif what == "one review":
+        s.key("KP_Subtract", "KP_Page_Up", "KP_Page_Up")
+        leave_review(s, heard)
+    s.quiet_for(1.5)
+
+
+def steps(s, language):
+    heard = heard_in(language)
+    text = PANEL_TEXT[language]
+    s.expect(heard["window"], 20, what="the window")
+    s.quiet_for(2)
+    missed = []
+    for n, what in enumerate(["nothing", "where am I", "Tab", "one review"]):
+        for key in ("F1", "F2", "F3"):
+            before(s, heard, what)
+            s.key(key)
+            s.quiet_for(1.5)
+            if not review_finds(s, text[key]):
+                missed.append("%s before %s" % (what, key))
+            leave_review(s, heard)
+            # Each panel closed again: the rules by their key, registration by a player, stakes by Cancel.
+            if key == "F1":
+                s.key("F1")
+            elif key == "F2":
+                s.type(NAMES[n])
+                s.key("Return")
+            else:
+                s.key("shift+Tab", "space")
+            s.quiet_for(1.5)
+    if missed:
+        raise orca_session.Failure("the review missed the panel after: " + ", ".join(missed))
+    s.key("ctrl+q")
+    s.app.wait(10)
+
+
+language = sys.argv[1]
+orca_session.run(language, [sys.argv[2]], lambda session: steps(session, language))
