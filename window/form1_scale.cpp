@@ -31,6 +31,10 @@ void Form1::setFitToScreen(bool fit) {
 }
 
 void Form1::setDesktopFactors(const DesktopFactors& factors) {
+    // The same factors lay nothing out again. The game passes them before its window is shown, when
+    // the window has only its normal size: the scene would be laid out and its pictures decoded for
+    // 800 x 600, and again a moment later for the area showGame gives it.
+    if (factors == m_desktopFactors) return;
     m_desktopFactors = factors;
     updateSceneScale();
 }
