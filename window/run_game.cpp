@@ -16,6 +16,7 @@
 #include "form1.h"
 #include "language.h"
 #include "locale_notice.h"
+#include "restart.h"
 #include "screen_density.h"
 #include "session_bus.h"
 
@@ -38,9 +39,20 @@ int runGame(int argc, char* argv[]) {
     // and ends last.
     std::optional<LocaleSwitchNoticeFilter> localeNoticeFilter(std::in_place);
     std::optional<DisplayFailureGuard> displayGuard(std::in_place, arguments);
+    const Restart restart(argc, argv);
     QApplication app(argc, argv);
     displayGuard.reset();
     localeNoticeFilter.reset();
+    // A density from the X resources is known only now, and Qt keeps no way to change a screen's
+    // once read. Beyond the bound the game starts again, in this process, with QT_FONT_DPI at the
+    // bound, which Qt reads in place of Xft.dpi; the second start, with it set, checks no more.
+    // (Reading the resources before the application would cost every start a connection of its
+    // own to the X server; this costs a start only where the density is beyond the bound.)
+    if (const std::optional<QString> line = desktopFactors.platformDpiCorrection(QGuiApplication::primaryScreen())) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programName(arguments)), qPrintable(*line));
+        qputenv("QT_FONT_DPI", QByteArray::number(DesktopFactors::kLargestFontDpi));
+        restart.now();
+    }
     QCoreApplication::setApplicationName(QStringLiteral("ippodrom"));
     QGuiApplication::setDesktopFileName(QStringLiteral(IPPODROM_APP_ID));
     registerGameFonts();

@@ -115,6 +115,7 @@ DesktopFactors DesktopFactors::takeFromEnvironment(QStringList* corrections) {
             if (soundFactor(*factor) != *factor) note("QT_SCALE_FACTOR", was, written(soundFactor(*factor)));
             QString text = was;
             taken.m_everyScreen = takeBelowOne(text, *factor);
+            taken.m_qtScaleFactor = std::max(1.0, soundFactor(*factor));
             qputenv("QT_SCALE_FACTOR", text.toLocal8Bit());
         }
     }
@@ -145,4 +146,16 @@ double DesktopFactors::on(const QScreen* screen) const {
     }
     // Both together no smaller than the scene's smallest.
     return std::max(kSmallest, m_everyScreen * screenFactor);
+}
+
+std::optional<QString> DesktopFactors::platformDpiCorrection(const QScreen* screen) const {
+    // Only X has Xft.dpi; elsewhere the density comes from the compositor, in whole ratios.
+    if (!screen || QGuiApplication::platformName() != QLatin1String("xcb") ||
+        qEnvironmentVariableIntValue("QT_FONT_DPI") > 0 || !qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
+        return std::nullopt;
+    // Qt divides the platform's density into a whole ratio and a logical DPI near 96 and multiplies
+    // the ratio by QT_SCALE_FACTOR: their product over that factor is the density it was given.
+    const double dpi = screen->logicalDotsPerInch() * screen->devicePixelRatio() / m_qtScaleFactor;
+    if (!(dpi > kLargestFontDpi)) return std::nullopt;
+    return correction("Xft.dpi", QString::number(dpi, 'f', 0), QString::number(kLargestFontDpi));
 }

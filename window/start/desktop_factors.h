@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QScreen;
 
 // Qt paints a widget at no fewer than one device pixel a pixel: with QT_SCALE_FACTOR or
@@ -36,6 +38,14 @@ public:
     // The factor taken over for the scene on this screen: 1 where none was below 1.
     double on(const QScreen* screen) const;
 
+    // Xft.dpi, the X server's resource, reaches Qt only as the application is made, too late to be
+    // bounded in the environment like QT_FONT_DPI; Qt applies any whole number above 0 (at 10000
+    // a 1024 × 768 screen is 10 × 7 pixels and the panels stay empty). Call once the application
+    // exists: where the screen's density comes from the platform alone (QT_FONT_DPI above 0 and
+    // QT_SCREEN_SCALE_FACTORS take it over) and is beyond kLargestFontDpi, gives the line that
+    // says so. QT_FONT_DPI set to that bound then overrides it in a new start.
+    std::optional<QString> platformDpiCorrection(const QScreen* screen) const;
+
     bool operator==(const DesktopFactors&) const = default;
 
 private:
@@ -49,6 +59,7 @@ private:
     static ScreenFactors takeScreenFactors(const QString& spec, DesktopFactors& taken);
 
     double m_everyScreen = 1;         // from QT_SCALE_FACTOR
+    double m_qtScaleFactor = 1;       // QT_SCALE_FACTOR as Qt applies it, once bounded
     QList<double> m_byIndex;          // from QT_SCREEN_SCALE_FACTORS, screen by screen
     QHash<QString, double> m_byName;  // from QT_SCREEN_SCALE_FACTORS, "name=factor"
 };

@@ -2,8 +2,9 @@
 # desktop_start_test.sh: the game started on a desktop with no session bus of this user's (none, or
 # a file, a folder or another user's socket where it would be) launches none and writes nothing to
 # the home folder; with no locale, or one not generated, it starts silently; with scale variables
-# that leave no scene, it bounds them in one line and plays; started with a platform plugin that Qt
-# has not got, it says so.
+# that leave no scene, it bounds them in one line and plays, and likewise a desktop's Xft.dpi
+# beyond the densest screens' (its rules panel then as at the bound, pixel for pixel); started with
+# a platform plugin that Qt has not got, it says so.
 # Usage: desktop_start_test.sh GAME (on a display of its own: on_xvfb.sh).
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -15,13 +16,16 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # start_and_quit NAME VAR=VALUE...: starts the game with these variables, ends it with its own key
-# once its window is shown, and keeps what it wrote on standard error in $work/NAME.err.
+# once its window is shown (after running the command in $while_shown, if any, given NAME), and
+# keeps what it wrote on standard error in $work/NAME.err.
+while_shown=
 start_and_quit() {
   name=$1; shift
   env "$@" "$game" 2>"$work/$name.err" &
   pid=$!
   timeout 10 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1 || fail "$name: no window shown"
   sleep 0.5
+  [ -z "$while_shown" ] || "$while_shown" "$name"
   xdotool key ctrl+q
   i=0
   while kill -0 "$pid" 2>/dev/null && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
@@ -82,6 +86,46 @@ for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=-1 QT_SCALE
   esac
 done
 
+# Xft.dpi, the desktop's density in the X resources, that Qt applies beyond the densest screens'
+# (1000 and more leave a screen of a few pixels and empty panels): the game says it uses 384 and
+# shows the rules panel (F1) as it does at QT_FONT_DPI=384, the same on the screen. Those Qt passes
+# over (0, negative) and ordinary ones change nothing and the game says nothing.
+# shoot_rules NAME: F1, and the screen in $work/NAME.png: the reference's a second later, any
+# other's as soon as it shows the reference (or after 3 s).
+shoot_rules() {
+  xdotool key F1
+  if [ "$1" = reference ]; then sleep 1; import -window root "$work/reference.png"; return; fi
+  i=0
+  while import -window root "$work/$1.png" &&
+        [ "$(compare -metric AE "$work/$1.png" "$work/reference.png" /dev/null 2>&1)" != 0 ] && [ $i -lt 30 ]; do
+    sleep 0.1; i=$((i + 1))
+  done
+}
+while_shown=shoot_rules
+start_and_quit reference QT_FONT_DPI=384 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR="$work/runtime"
+# Each row: Xft.dpi, and a variable besides (QT_SCALE_FACTOR multiplies the density, not Xft.dpi).
+for row in 10000 1000 385 2147483647 0 -5 96 192 "384 QT_SCALE_FACTOR=4" "10000 QT_SCALE_FACTOR=2"; do
+  set -- $row
+  dpi=$1 name="Xft.dpi=$1${2:+ $2}"
+  echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+  # The rules panel is compared where it should be the reference's.
+  if [ "$dpi" -gt 384 ] && [ $# = 1 ]; then while_shown=shoot_rules; else while_shown=; fi
+  start_and_quit "$name" ${2:-} DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RUNTIME_DIR="$work/runtime"
+  said=$(cat "$work/$name.err")
+  if [ "$dpi" -gt 384 ]; then
+    [ "$said" = "ippodrom: Xft.dpi=$dpi is beyond what the scene can be drawn at; the game uses 384" ] ||
+      fail "$name: said: $said"
+  else
+    [ -z "$said" ] || fail "$name: the game said: $said"
+  fi
+  if [ -n "$while_shown" ]; then
+    differ=$(compare -metric AE "$work/$name.png" "$work/reference.png" /dev/null 2>&1)
+    [ "$differ" = 0 ] || fail "$name: the rules panel differs from the one at QT_FONT_DPI=384 in $differ pixels"
+  fi
+done
+xrdb -nocpp -remove
+while_shown=
+
 # An unknown platform plugin, by the variable and by the option, with the display working.
 for how in variable option; do
   if [ "$how" = variable ]; then
@@ -100,5 +144,5 @@ for how in variable option; do
   [ "$(wc -l <"$work/platform.err")" = 1 ] || fail "$how: more than one line: $message"
 done
 
-[ "$failures" = 0 ] && echo "PASS: no session bus launched; silent without a locale; hostile scale factors bounded; unknown platform reported"
+[ "$failures" = 0 ] && echo "PASS: no session bus launched; silent without a locale; hostile scale factors and Xft.dpi bounded; unknown platform reported"
 exit "$failures"
