@@ -181,7 +181,9 @@ void Form1::toggleInformation() {
 // replaces the last one registered instead of running on from it; the text itself stays.
 void Form1::openRegistrationForKeyboard() {
     reg_i_MouseUp();
-    if (m_adapter.panelShown(game::Control::reg_frame)) control<QLineEdit>(Id::reg_text1)->selectAll();
+    auto* nameBox = control<QLineEdit>(Id::reg_text1);
+    if (m_adapter.panelShown(game::Control::reg_frame))
+        focusAfterTheKey(nameBox, Qt::OtherFocusReason, [nameBox] { nameBox->selectAll(); });
 }
 
 // From the keyboard the panel also takes the focus, on its first control, the name list.

@@ -53,15 +53,18 @@ void renewForAssistiveTechnology(QWidget* panel) {
     tellMade(panel);
 }
 
-void focusAfterTheKey(QWidget* field, int reason) {
+void focusAfterTheKey(QWidget* field, int reason, std::function<void()> then) {
     const auto why = static_cast<Qt::FocusReason>(reason);
     if (!QAccessible::isActive()) {
         field->setFocus(why);
+        if (then) then();
         return;
     }
     // Long enough for the screen reader to have read the key, short enough not to be noticed.
     constexpr int kAfterTheKeyMs = 150;
-    QTimer::singleShot(kAfterTheKeyMs, field, [field, why] {
-        if (field->isVisible()) field->setFocus(why);
+    QTimer::singleShot(kAfterTheKeyMs, field, [field, why, then] {
+        if (!field->isVisible()) return;
+        field->setFocus(why);
+        if (then) then();
     });
 }

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QWidget;
 
 // A screen reader keeps the states it once read of an object (through libatspi's cache) and
@@ -25,5 +27,6 @@ void setRunnersUnderPanel(const QList<QWidget*>& runners, bool underPanel);
 // Orca 48, when a key is pressed while the window itself has the focus, takes whatever control then
 // has it as its own without a word; a panel opened by that key would have its first field taken
 // so, and never said. With an assistive technology active, the field takes the focus a moment
-// after the key, once the screen reader has had it; otherwise at once.
-void focusAfterTheKey(QWidget* field, int reason);
+// after the key, once the screen reader has had it; otherwise at once. `then` runs once the field
+// has the focus: a text's selection changed before it would move the screen reader there silently.
+void focusAfterTheKey(QWidget* field, int reason, std::function<void()> then = {});
