@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
+
+#include <vector>
 #include <QWidget>
 
 namespace {
@@ -53,6 +55,41 @@ void renewForAssistiveTechnology(QWidget* panel) {
     tellMade(panel);
 }
 
+namespace {
+
+// Long enough for the screen reader to have read the key, short enough not to be noticed.
+constexpr int kAfterTheKeyMs = 150;
+constexpr const char* kPendingFocus = "pendingFocus";
+
+// One waiting focus a field: what a second request asks to follow runs in the same step, so that
+// nothing (a key, an event to the screen reader) comes between the focus and it.
+class PendingFocus : public QObject {
+public:
+    PendingFocus(QWidget* field, Qt::FocusReason why) : QObject(field), m_field(field), m_why(why) {
+        setObjectName(kPendingFocus);
+        QTimer::singleShot(kAfterTheKeyMs, this, [this] { run(); });
+    }
+    void add(std::function<void()> then) {
+        if (then) m_then.push_back(std::move(then));
+    }
+
+private:
+    void run() {
+        setObjectName(QString());
+        if (m_field->isVisible()) {
+            m_field->setFocus(m_why);
+            for (const auto& then : m_then) then();
+        }
+        deleteLater();
+    }
+
+    QWidget* m_field;
+    Qt::FocusReason m_why;
+    std::vector<std::function<void()>> m_then;
+};
+
+}  // namespace
+
 void focusAfterTheKey(QWidget* field, int reason, std::function<void()> then) {
     const auto why = static_cast<Qt::FocusReason>(reason);
     if (!QAccessible::isActive()) {
@@ -60,11 +97,7 @@ void focusAfterTheKey(QWidget* field, int reason, std::function<void()> then) {
         if (then) then();
         return;
     }
-    // Long enough for the screen reader to have read the key, short enough not to be noticed.
-    constexpr int kAfterTheKeyMs = 150;
-    QTimer::singleShot(kAfterTheKeyMs, field, [field, why, then] {
-        if (!field->isVisible()) return;
-        field->setFocus(why);
-        if (then) then();
-    });
+    auto* pending = static_cast<PendingFocus*>(field->findChild<QObject*>(kPendingFocus, Qt::FindDirectChildrenOnly));
+    if (!pending) pending = new PendingFocus(field, why);
+    pending->add(std::move(then));
 }
