@@ -53,9 +53,9 @@ QString correction(const char* variable, const QString& was, const QString& used
 // each factor above 0 in that order, named or not, and rounds a screen's factor as it rounds the
 // platform's: to a whole number (the game asks for the nearest), never below 1. So none is below 1,
 // and what it applies is a whole number, written back as such.
-DesktopFactors::ScreenFactors DesktopFactors::takeScreenFactors(const QString& spec, DesktopFactors&) {
+DesktopFactors::ScreenFactors DesktopFactors::takeScreenFactors(const QString& value, DesktopFactors&) {
     ScreenFactors read;
-    QStringList entries = spec.split(u';');
+    QStringList entries = value.split(u';');
     QStringList used;
     for (QString& entry : entries) {
         const qsizetype equals = entry.lastIndexOf(u'=');
@@ -77,10 +77,10 @@ DesktopFactors::ScreenFactors DesktopFactors::takeScreenFactors(const QString& s
 // "1.5;0.75" screen by screen, or "HDMI-1=0.75;DP-1=1" by name. Qt 6.4 reads the list by name as
 // soon as one entry has a name, and then passes over the others; it applies only factors above 0
 // (inf among them) and counts only those in the list by screen.
-DesktopFactors::ScreenFactors DesktopFactors::takeScreenFactors(const QString& spec, DesktopFactors& taken) {
+DesktopFactors::ScreenFactors DesktopFactors::takeScreenFactors(const QString& value, DesktopFactors& taken) {
     ScreenFactors read;
-    QStringList entries = spec.split(u';');
-    const bool byName = spec.contains(u'=');
+    QStringList entries = value.split(u';');
+    const bool byName = value.contains(u'=');
     QStringList used;  // the entries Qt applies, each at the factor used
     for (QString& entry : entries) {
         const qsizetype equals = entry.lastIndexOf(u'=');

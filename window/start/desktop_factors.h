@@ -56,7 +56,7 @@ private:
         bool changed = false;
         QString used;
     };
-    static ScreenFactors takeScreenFactors(const QString& spec, DesktopFactors& taken);
+    static ScreenFactors takeScreenFactors(const QString& value, DesktopFactors& taken);
 
     double m_everyScreen = 1;         // from QT_SCALE_FACTOR
     double m_qtScaleFactor = 1;       // QT_SCALE_FACTOR as Qt applies it, once bounded
