@@ -44,6 +44,31 @@ def other_orca():
     return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0
 
 
+# Orca names its process "orca" (setProcessName, by prctl or setproctitle) and will not start while
+# another process of that name of this user runs, on any display. Run by this launcher, Orca's own
+# script with that one function left out, it keeps its interpreter's name: the Orcas of tests run at
+# once do not see each other, and a desktop's Orca started meanwhile sees none of them.
+ORCA_LAUNCHER = """\
+import sys
+script = sys.argv[1]
+sys.argv = ["orca"] + sys.argv[2:]
+names = {"__name__": "orca_script", "__file__": script}
+exec(compile(open(script, encoding="utf-8").read(), script, "exec"), names)
+if not callable(names.get("setProcessName")) or not callable(names.get("main")):
+    sys.exit("orca_session: %s has no setProcessName and main to start it by" % script)
+names["setProcessName"] = lambda name: True
+sys.exit(names["main"]())
+"""
+
+
+def orca_command(*arguments):
+    """Orca started by its script's interpreter (its #! line) through ORCA_LAUNCHER."""
+    script = shutil.which("orca")
+    with open(script, encoding="utf-8") as f:
+        interpreter = f.readline()[2:].split()
+    return interpreter + ["-c", ORCA_LAUNCHER, script] + list(arguments)
+
+
 class OrcaSession:
     """Orca with speech into a transcript, and the program under test; keys go in by xdotool.
 
@@ -75,7 +100,7 @@ class OrcaSession:
         if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
             raise Failure("orca and speech-dispatcher must be installed (tools/debian-packages.txt)")
         # Orca's own wording differs between its versions (43 on Debian 12, 48 on Debian 13).
-        version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+        version = subprocess.run(orca_command("--version"), capture_output=True, text=True).stdout
         self.orca_version = tuple(int(n) for n in re.findall(r"\d+", version)[:2])
         self._start_speech()
         self._start_orca()
@@ -107,12 +132,12 @@ class OrcaSession:
         self._wait(lambda: os.path.exists(socket), "speech-dispatcher's socket", 10)
 
     def _start_orca(self):
-        # Orca refuses to start beside another Orca of the same user, on any display, and --replace
-        # would kill that one. The suite runs its Orca tests one at a time (RESOURCE_LOCK orca); one
-        # of another build folder's suite is waited for, and a start lost to it is tried again.
+        # Orca refuses to start beside a process of this user named orca (a desktop's Orca, or a
+        # test's of an older tree), and --replace would kill that one: it is waited for, and a start
+        # lost to it is tried again. This session's own Orca carries no such name (ORCA_LAUNCHER).
         for attempt in range(3):
             self._wait(lambda: not other_orca(), "another Orca of this user to end", 240)
-            self.orca = self._spawn(["orca", "--debug-file=" + self.debug_log], "orca")
+            self.orca = self._spawn(orca_command("--debug-file=" + self.debug_log), "orca")
             try:
                 # Orca greets the user once it is ready ("Screen reader on.").
                 self.expect(r".", 20, what="Orca's greeting")
@@ -246,8 +271,7 @@ def run(language, program, steps):
 
     def stopped(signum, frame):
         raise Failure("stopped by signal %d" % signum)
-    # A test stopped from outside (its time limit) still ends its Orca, which would keep every
-    # later Orca from starting.
+    # A test stopped from outside (its time limit) still ends its Orca and the rest of its session.
     signal.signal(signal.SIGTERM, stopped)
     try:
         session.start(program)
