@@ -10,7 +10,7 @@ TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 4 )))
 # Ninja for a new build folder (a folder made with another generator keeps it): one line a step.
 export CMAKE_GENERATOR ?= Ninja
 
-.PHONY: deps deps-game configure build run test test-sanitize bench pictures clean
+.PHONY: deps deps-game configure build run test test-sanitize sanitizer-build sanitizer-tests bench pictures clean
 
 # Installs only what is missing, so a machine that has everything asks nothing of apt; prints
 # the step's time on its own line. `make run` needs only the game's part of the list.
@@ -45,20 +45,32 @@ run: deps-game
 
 # Every test: the whole build, then one build under AddressSanitizer and UBSan (at -O1, which is
 # enough for them and quick to compile) of the rules' tests and of a whole game played through the
-# window (and the window's monkey test).
+# window (and the window's monkey test). The tests mostly wait, so the sanitizer build runs beside
+# them, niced, into a log that is shown when it fails; either failing fails the run.
+sanitize_log = $(BUILD)/sanitizer-build.log
 test: WERROR = ON
 test: build
-	@start=$$(date +%s); ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS) \
-	    && echo "tests: $$(($$(date +%s) - start)) s"
-	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory sanitizer-build NICE="nice -n 10" >$(sanitize_log) 2>&1 & sanitize=$$!; \
+	start=$$(date +%s); ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS) \
+	    && echo "tests: $$(($$(date +%s) - start)) s"; tests=$$?; \
+	wait $$sanitize && grep '^sanitizer build: ' $(sanitize_log) \
+	    || { built=$$?; cat $(sanitize_log); echo "sanitizer build failed (log $(sanitize_log))"; exit $$built; }; \
+	exit $$tests
+	@$(MAKE) --no-print-directory sanitizer-tests
+
+test-sanitize: sanitizer-build
+	@$(MAKE) --no-print-directory sanitizer-tests
 
 sanitized_tests = game_tests scene_tests window_play_tests
-test-sanitize:
+NICE ?=
+sanitizer-build:
 	@start=$$(date +%s); \
-	$(utf8) cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON \
+	$(utf8) $(NICE) cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON \
 	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" --log-level=WARNING \
-	&& $(utf8) cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(sanitized_tests) \
+	&& $(utf8) $(NICE) cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(sanitized_tests) \
 	&& echo "sanitizer build: $$(($$(date +%s) - start)) s"
+
+sanitizer-tests:
 	@start=$$(date +%s); ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(TEST_JOBS) -L '^(rules|scene|sanitized)$$' \
 	    && echo "sanitizer tests: $$(($$(date +%s) - start)) s"
 
