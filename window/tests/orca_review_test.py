@@ -8,7 +8,7 @@
 import sys
 
 import orca_session
-from orca_game_test import heard_in
+from orca_game_test import heard_in, orca_word
 
 # The panel's own text, as the review reads it, and how each panel is opened and closed.
 PANEL_TEXT = {
@@ -16,14 +16,23 @@ PANEL_TEXT = {
     "en": {"F1": r"Rules of the game", "F2": r"Enter your name", "F3": r"Choose your name"},
 }
 NAMES = ["Ann", "Bob", "Cid", "Dan"]
+ENTERING_REVIEW = orca_word("Войти в режим общего осмотра", "Entering flat review")
 
 
-def review_finds(s, pattern):
+def enter_review(s, language):
+    """Enters flat review and waits until Orca has said so and then the item it starts on: only then
+    has it read the whole window. A key that comes while it reads waits on it, and one it does not
+    take in time (on a busy machine) goes on to the program: a Home into the name box."""
+    s.key("KP_Subtract")
+    s.expect(ENTERING_REVIEW[language] + r"\.? .", 10, what="entering flat review, then its first item")
+
+
+def review_finds(s, language, pattern):
     """Enters Orca's flat review and reads every line of the window, up from the line it starts on
     and then down to the bottom (each move speaks the whole line), and tells whether pattern was
     heard; what Orca said before (the focus on opening the panel) does not count."""
     s.read_lines = len(s.heard())
-    s.key("KP_Subtract")
+    enter_review(s, language)
     s.key("KP_Up", *(["KP_Home"] * 10), *(["KP_Page_Up"] * 20))
     s.quiet_for(2)
     try:
@@ -38,13 +47,14 @@ def leave_review(s, heard):
     s.expect(heard["leaving flat review"], 5, what="leaving flat review")
 
 
-def before(s, heard, what):
+def before(s, language, heard, what):
     if what == "where am I":
         s.key("KP_Enter")
     elif what == "Tab":
         s.key("Tab")
     elif what == "one review":
-        s.key("KP_Subtract", "KP_Page_Up", "KP_Page_Up")
+        enter_review(s, language)
+        s.key("KP_Page_Up", "KP_Page_Up")
         leave_review(s, heard)
     s.quiet_for(1.5)
 
@@ -57,10 +67,10 @@ def steps(s, language):
     missed = []
     for n, what in enumerate(["nothing", "where am I", "Tab", "one review"]):
         for key in ("F1", "F2", "F3"):
-            before(s, heard, what)
+            before(s, language, heard, what)
             s.key(key)
             s.quiet_for(1.5)
-            if not review_finds(s, text[key]):
+            if not review_finds(s, language, text[key]):
                 missed.append("%s before %s" % (what, key))
             leave_review(s, heard)
             # Each panel closed again: the rules by their key, registration by a player, stakes by Cancel.
