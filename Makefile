@@ -44,7 +44,8 @@ run: deps-game
 	$(BUILD)/window/ippodrom
 
 # Every test: the whole build, then one build under AddressSanitizer and UBSan (at -O1, which is
-# enough for them and quick to compile) of the rules' tests and of a whole game played through the
+# enough for them and quick to compile, with -g1: the line tables their reports need, a quarter
+# less compiling than -g) of the rules' tests and of a whole game played through the
 # window (and the window's monkey test). The tests mostly wait, so the sanitizer build runs beside
 # them, niced, into a log that is shown when it fails; either failing fails the run.
 sanitize_log = $(BUILD)/sanitizer-build.log
@@ -66,7 +67,7 @@ NICE ?=
 sanitizer-build:
 	@start=$$(date +%s); \
 	$(utf8) $(NICE) cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIPPODROM_SANITIZE=ON -DIPPODROM_WERROR=ON \
-	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" --log-level=WARNING \
+	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" --log-level=WARNING \
 	&& $(utf8) $(NICE) cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(sanitized_tests) \
 	&& echo "sanitizer build: $$(($$(date +%s) - start)) s"
 
