@@ -41,6 +41,7 @@ def walk(s, said):
     s.key("F6")
     hear("keys")
     s.key("F2")
+    s.quiet_for(1)  # the panel and its field said, as a player hears them before typing
     s.type("Ann")
     s.key("Return")
     hear("Ann registered")
