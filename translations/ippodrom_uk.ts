@@ -157,10 +157,6 @@
         <translation>Кредити</translation>
     </message>
     <message>
-        <source>Лошади</source>
-        <translation>Коні</translation>
-    </message>
-    <message>
         <source>Во весь экран</source>
         <translation>На весь екран</translation>
     </message>

@@ -84,6 +84,7 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
     if (className == QLatin1String("Form1")) return new ContainerAccessible(widget, QAccessible::Window);
     if (className == QLatin1String("Picture")) return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("Announcement")) return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("StatusLine")) return new ContainerAccessible(widget, QAccessible::StatusBar);
     if (className == QLatin1String("QLineEdit")) return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     return nullptr;
 }
@@ -135,14 +136,8 @@ void describeForScreenReader(const Stage& stage) {
     using scene::Id;
     labelField(stage, Id::reg_label1, Id::reg_text1);
     labelField(stage, Id::st_label1, Id::st_combo1);
-    // Once a name is chosen, "where am I" on the list reads its text field (Orca says "editable combo
-    // box" for it): the field is named by the label too, at the cost of the label said twice as the
-    // list takes the focus.
-    auto* names = stage.control<QComboBox>(Id::st_combo1);
-    names->lineEdit()->setAccessibleName(names->accessibleName());
     labelField(stage, Id::st_label3, Id::st_text1);
     nameGroup(stage, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
-    nameGroup(stage, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
     nameAddress(stage, Id::ima, scene::kWebAddress);
     nameAddress(stage, Id::Imag_0, scene::kMailAddress);
     auto* focusFirst = new FocusFirst(&stage.host());

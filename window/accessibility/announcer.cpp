@@ -5,16 +5,29 @@
 
 #include <limits>
 
-Announcement::Announcement(QWidget* window) : QWidget(window) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    // No size and nothing to paint: a sighted player never sees it, whatever lies below.
-    setGeometry(0, 0, 0, 0);
+namespace {
+
+// No size and nothing to paint: a sighted player never sees it, whatever lies below.
+void makeUnseen(QWidget* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setGeometry(0, 0, 0, 0);
+}
+
+}  // namespace
+
+Announcement::Announcement(QWidget* statusLine) : QWidget(statusLine) {
+    makeUnseen(this);
     hide();
 }
 
+StatusLine::StatusLine(QWidget* window) : QWidget(window) {
+    makeUnseen(this);
+}
+
 Announcer::Announcer(QWidget* window) {
-    for (auto& announcement : m_announcements) announcement = new Announcement(window);
+    auto* statusLine = new StatusLine(window);
+    for (auto& announcement : m_announcements) announcement = new Announcement(statusLine);
 }
 
 void Announcer::say(const QString& sentence) {

@@ -15,7 +15,16 @@
 class Announcement : public QWidget {
     Q_OBJECT
 public:
-    explicit Announcement(QWidget* window);
+    explicit Announcement(QWidget* statusLine);
+};
+
+// Where the announcements live: the game's status line, as empty as they are. A screen reader
+// speaks a notification inside a status bar as a message of the program alone, without the word
+// "notification" before every sentence of the game.
+class StatusLine : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* window);
 };
 
 class Announcer {

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_edit_accessible.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -126,4 +127,16 @@ void LineEditAccessible::insertText(int offset, const QString& text) {
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
     lineEdit()->setSelection(startOffset, endOffset - startOffset);
     lineEdit()->insert(text);
+}
+
+// A combo box's text field has no name of its own: a screen reader reads an empty field's name as
+// the list's value, which said the list's label twice as the list took the focus. The field is
+// labelled by the list's label instead, and "where am I" on it still starts with the label.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> LineEditAccessible::relations(QAccessible::Relation match) const {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> list = QAccessibleWidget::relations(match);
+    auto* names = qobject_cast<QComboBox*>(lineEdit()->parentWidget());
+    if (!(match & QAccessible::Label) || !names) return list;
+    if (QAccessibleInterface* listFace = QAccessible::queryAccessibleInterface(names))
+        list += listFace->relations(QAccessible::Label);
+    return list;
 }

@@ -8,6 +8,7 @@
 # Usage: orca_game_test.py ru|en PROGRAM
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+import re
 import sys
 
 import orca_session
@@ -31,6 +32,7 @@ ROLE = {
     "checked": orca_word("выбрано", "selected"),
     "not checked": orca_word("не выбрано", "not selected"),
     "leaving flat review": orca_word("Выйти из режима общего осмотра", "Leaving flat review"),
+    "notification": orca_word("уведомление", "notification"),
 }
 
 
@@ -60,7 +62,6 @@ def heard_in(language):
             "Boris": r"Борис",
             "credit 2000": r"Ваш кредит: 2000 долларов\.?",  # a label: the stop is Orca 43's
             "amount box": r"Ваша ставка: %(text)s\." % role,
-            "horses": r"Лошади %(panel)s\.?" % role,
             "horse": r"Лошадь{0}\.? " + either,
             "horse chosen": r"Лошадь{0}\.? %(checked)s" % role,
             "ok": r"Ok %(push button)s" % role,
@@ -81,6 +82,8 @@ def heard_in(language):
             "no panel": r"Открытых панелей нет\.",
             "ended": r"Игра окончена\.",
             "leaving flat review": role["leaving flat review"],
+            "notification": role["notification"],
+            "list label": r"Выберите ваше имя:",
         },
         "en": {
             "window": r"Hippodrome %(frame)s" % role,
@@ -104,7 +107,6 @@ def heard_in(language):
             "Boris": r"Борис",
             "credit 2000": r"Your credit: 2000 dollars\.?",  # a label: the stop is Orca 43's
             "amount box": r"Your bet: %(text)s\." % role,
-            "horses": r"Horses %(panel)s\.?" % role,
             "horse": r"Horse {0}\.? " + either,
             "horse chosen": r"Horse {0}\.? %(checked)s" % role,
             "ok": r"OK %(push button)s" % role,
@@ -125,6 +127,8 @@ def heard_in(language):
             "no panel": r"No panel is open\.",
             "ended": r"The game is over\.",
             "leaving flat review": role["leaving flat review"],
+            "notification": role["notification"],
+            "list label": r"Choose your name:",
         },
     }[language]
 
@@ -199,7 +203,6 @@ def game(s, heard):
     hear("amount box")
     s.type("5000")
     s.key("Tab")
-    hear("horses")
     hear("horse", 1)
     s.key("Down")
     hear("horse chosen", 2)
@@ -244,6 +247,12 @@ def game(s, heard):
     s.quiet_for(1.5)
     stake = [line.strip() for line in s.heard()[stake_from:]]
     print("one stake heard: %d utterances, %d characters" % (len(stake), sum(len(line) for line in stake)))
+    # The list's label once as the list takes the focus, not again as the value of its empty field.
+    # Orca 48 finds no text field in Qt's editable lists (Qt never says "single line"), so it takes
+    # the list's label for its value and says it with every name: not counted there.
+    labels = [line for line in stake if re.search(heard["list label"], line)]
+    if s.orca_version < (48,) and len(labels) != 1:
+        raise orca_session.Failure("the list's label heard %d times in one stake: %r" % (len(labels), labels))
 
     # A command key with the list's drop-down open closes it and runs.
     s.key("F3")
@@ -274,6 +283,11 @@ def game(s, heard):
     s.key("ctrl+q")
     hear("ended")
     s.app.wait(10)
+    # The game's sentences are the program's messages: no word for a notification before any.
+    # Orca 48 says the word before every notification, wherever it lies: not counted there.
+    noted = [line for line in s.heard() if re.search(heard["notification"], line)]
+    if s.orca_version < (48,) and noted:
+        raise orca_session.Failure("heard as notifications: %r" % noted)
 
 
 if __name__ == "__main__":

@@ -22,18 +22,23 @@ SocketPath "{socket}"
 AudioOutputMethod "libao"
 AddModule "transcript" "sd_generic" "transcript.conf"
 DefaultModule "transcript"
-LanguageDefaultModule "ru" "transcript"
-LanguageDefaultModule "en" "transcript"
+{languages}
 """
 MODULE_CONF = """\
 GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {transcript}"
 GenericDefaultCharset "utf-8"
-GenericLanguage "ru" "ru" "utf-8"
-GenericLanguage "en" "en" "utf-8"
-GenericLanguage "c" "c" "utf-8"
-AddVoice "ru" "MALE1" "ru"
-AddVoice "en" "MALE1" "en"
+{languages}
 """
+# Every language the game speaks, and "c" for Orca 48 without a locale.
+SPOKEN = ("ru", "en", "uk", "pl", "de", "fr", "es", "c")
+
+
+def speechd_languages():
+    return "\n".join('LanguageDefaultModule "%s" "transcript"' % code for code in SPOKEN)
+
+
+def module_languages():
+    return "\n".join('GenericLanguage "{0}" "{0}" "utf-8"\nAddVoice "{0}" "MALE1" "{0}"'.format(code) for code in SPOKEN)
 
 
 class Failure(Exception):
@@ -75,7 +80,7 @@ class OrcaSession:
     Every wait is for something Orca says, with a deadline: the transcript grows as Orca speaks."""
 
     def __init__(self, language):
-        self.language = language  # "ru" or "en": Orca's own words and the program's
+        self.language = language  # "ru", "en" or a locale ("de_DE"): Orca's own words and the program's
         self.dir = tempfile.mkdtemp(prefix="orca-session-")
         self.transcript = os.path.join(self.dir, "transcript.txt")
         self.debug_log = os.path.join(self.dir, "orca-debug.txt")
@@ -90,8 +95,10 @@ class OrcaSession:
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + os.path.join(self.dir, "speechd.sock")
         if language == "ru":
             self.env.update(LANGUAGE="ru", LANG="C.UTF-8", LC_ALL="")
-        else:
+        elif language == "en":
             self.env.update(LANGUAGE="en", LANG="en_US.UTF-8", LC_ALL="")
+        else:
+            self.env.update(LANGUAGE=language.split("_")[0], LANG=language + ".UTF-8", LC_ALL="")
         self.env.pop("LC_ALL")
         self.env.pop("LC_MESSAGES", None)
 
@@ -118,9 +125,9 @@ class OrcaSession:
         os.makedirs(os.path.join(conf, "modules"))
         socket = self.env["SPEECHD_ADDRESS"].split(":", 1)[1]
         with open(os.path.join(conf, "speechd.conf"), "w") as f:
-            f.write(SPEECHD_CONF.format(socket=socket))
+            f.write(SPEECHD_CONF.format(socket=socket, languages=speechd_languages()))
         with open(os.path.join(conf, "modules", "transcript.conf"), "w") as f:
-            f.write(MODULE_CONF.format(transcript=self.transcript))
+            f.write(MODULE_CONF.format(transcript=self.transcript, languages=module_languages()))
         os.makedirs(os.path.join(self.dir, "speechd-log"))
         # It ends by itself five minutes after its last client, should this test be killed.
         self._spawn(["speech-dispatcher", "--run-single", "--timeout", "300", "--config-dir", conf,

@@ -116,7 +116,8 @@ def main():
         if frames != ["Ипподром"]:
             fail("frames in the tree: " + repr(frames))
         panels = {n.name for n in nodes if n.getRole() == pyatspi.ROLE_PANEL}
-        if panels != {"Информация", "Регистрация", "Сделать ставки", "Кредиты", "Лошади"}:
+        # The horses' group shows no caption: it has no name, and a screen reader passes over it.
+        if panels != {"Информация", "Регистрация", "Сделать ставки", "Кредиты", ""}:
             fail("panels read as " + repr(panels))
 
         # The information panel by its press action, heard by the name of its button.
@@ -149,6 +150,11 @@ def main():
         if winner not in ["Победила %d лошадь" % h for h in range(1, 5)]:
             fail("winner line " + repr(winner))
         wait_for("the stakes open again", lambda: spots["Сделать ставки"].getState().contains(pyatspi.STATE_SENSITIVE))
+        # The game's sentences are notifications on its status line: a screen reader says them as
+        # the program's messages, without its word for a notification before each.
+        notes = [n for n in descendants(app) if n.getRole() == pyatspi.ROLE_NOTIFICATION]
+        if not notes or any(n.parent.getRole() != pyatspi.ROLE_STATUS_BAR for n in notes):
+            fail("notifications under " + repr([n.parent.getRoleName() for n in notes]))
         if spots["Регистрация"].getState().contains(pyatspi.STATE_SENSITIVE):
             fail("registration reads as sensitive after the first race")
 
