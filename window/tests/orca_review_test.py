@@ -5,6 +5,7 @@
 # Usage: orca_review_test.py ru|en PROGRAM
 # SPDX-FileCopyrightText: 2026 The Ippodrom developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+import re
 import sys
 
 import orca_session
@@ -18,12 +19,17 @@ PANEL_TEXT = {
 NAMES = ["Ann", "Bob", "Cid", "Dan"]
 
 
-def review_finds(s, pattern):
+def review_finds(s, heard, pattern):
     """Enters Orca's flat review and reads every line of the window, up from the line it starts on
     and then down to the bottom (each move speaks the whole line), and tells whether pattern was
-    heard; what Orca said before (the focus on opening the panel) does not count."""
+    heard; what Orca said before (the focus on opening the panel) does not count. The review keys
+    wait until Orca is in flat review and has read the line it starts on: Qt waits a tenth of a
+    second for the screen reader to take a key, then gives it to the game, where the keypad's Home
+    would move the name box's caret."""
     s.read_lines = len(s.heard())
     s.key("KP_Subtract")
+    s.expect(heard["entering flat review"], 5, what="entering flat review")
+    s.quiet_for(0.5)
     s.key("KP_Up", *(["KP_Home"] * 10), *(["KP_Page_Up"] * 20))
     s.quiet_for(2)
     try:
@@ -60,7 +66,7 @@ def steps(s, language):
             before(s, heard, what)
             s.key(key)
             s.quiet_for(1.5)
-            if not review_finds(s, text[key]):
+            if not review_finds(s, heard, text[key]):
                 missed.append("%s before %s" % (what, key))
             leave_review(s, heard)
             # Each panel closed again: the rules by their key, registration by a player, stakes by Cancel.
@@ -74,6 +80,10 @@ def steps(s, language):
             s.quiet_for(1.5)
     if missed:
         raise orca_session.Failure("the review missed the panel after: " + ", ".join(missed))
+    # The game's unseen status line, where its sentences are said from, is no line of the review.
+    status = [line for line in s.heard() if re.search(heard["status bar"], line)]
+    if status:
+        raise orca_session.Failure("the review read a status bar: %r" % status)
     s.key("ctrl+q")
     s.app.wait(10)
 
