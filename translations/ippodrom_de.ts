@@ -156,6 +156,10 @@ So wird gespielt:
         <translation>Guthaben</translation>
     </message>
     <message>
+        <source>Лошади</source>
+        <translation>Pferde</translation>
+    </message>
+    <message>
         <source>Во весь экран</source>
         <translation>Bildschirmfüllend</translation>
     </message>

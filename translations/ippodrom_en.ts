@@ -156,6 +156,10 @@ How to play:
         <translation>Credits</translation>
     </message>
     <message>
+        <source>Лошади</source>
+        <translation>Horses</translation>
+    </message>
+    <message>
         <source>Во весь экран</source>
         <translation>Fit to screen</translation>
     </message>

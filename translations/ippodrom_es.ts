@@ -156,6 +156,10 @@ Cómo se juega:
         <translation>Créditos</translation>
     </message>
     <message>
+        <source>Лошади</source>
+        <translation>Caballos</translation>
+    </message>
+    <message>
         <source>Во весь экран</source>
         <translation>Pantalla completa</translation>
     </message>

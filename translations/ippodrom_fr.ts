@@ -156,6 +156,10 @@ Déroulement&#xa0;:
         <translation>Crédits</translation>
     </message>
     <message>
+        <source>Лошади</source>
+        <translation>Chevaux</translation>
+    </message>
+    <message>
         <source>Во весь экран</source>
         <translation>Plein écran</translation>
     </message>

@@ -157,6 +157,10 @@ Przebieg gry:
         <translation>Kredyty</translation>
     </message>
     <message>
+        <source>Лошади</source>
+        <translation>Konie</translation>
+    </message>
+    <message>
         <source>Во весь экран</source>
         <translation>Pełny ekran</translation>
     </message>

@@ -157,6 +157,10 @@
         <translation>Кредити</translation>
     </message>
     <message>
+        <source>Лошади</source>
+        <translation>Коні</translation>
+    </message>
+    <message>
         <source>Во весь экран</source>
         <translation>На весь екран</translation>
     </message>

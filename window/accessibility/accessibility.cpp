@@ -138,6 +138,9 @@ void describeForScreenReader(const Stage& stage) {
     labelField(stage, Id::st_label1, Id::st_combo1);
     labelField(stage, Id::st_label3, Id::st_text1);
     nameGroup(stage, Id::cr_frame, QT_TRANSLATE_NOOP("Form1", "Кредиты"));
+    // The horses' group shows no caption, but Orca 48 names a radio button by its nearest named
+    // group: unnamed, the horses would each be read as "Place bets".
+    nameGroup(stage, Id::st_f2, QT_TRANSLATE_NOOP("Form1", "Лошади"));
     nameAddress(stage, Id::ima, scene::kWebAddress);
     nameAddress(stage, Id::Imag_0, scene::kMailAddress);
     auto* focusFirst = new FocusFirst(&stage.host());

@@ -7,22 +7,23 @@
 
 namespace {
 
-// No size and nothing to paint: a sighted player never sees it, whatever lies below.
-void makeUnseen(QWidget* widget) {
+// No size and nothing to paint: a sighted player never sees it, whatever lies below. Just outside
+// the window's corner, so that the screen reader's review of the window, line by line, passes it by.
+void makeUnseen(QWidget* widget, QPoint place) {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     widget->setFocusPolicy(Qt::NoFocus);
-    widget->setGeometry(0, 0, 0, 0);
+    widget->setGeometry(QRect(place, QSize(0, 0)));
 }
 
 }  // namespace
 
 Announcement::Announcement(QWidget* statusLine) : QWidget(statusLine) {
-    makeUnseen(this);
+    makeUnseen(this, {0, 0});
     hide();
 }
 
 StatusLine::StatusLine(QWidget* window) : QWidget(window) {
-    makeUnseen(this);
+    makeUnseen(this, {-1, -1});
 }
 
 Announcer::Announcer(QWidget* window) {

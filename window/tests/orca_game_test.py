@@ -32,6 +32,8 @@ ROLE = {
     "checked": orca_word("выбрано", "selected"),
     "not checked": orca_word("не выбрано", "not selected"),
     "leaving flat review": orca_word("Выйти из режима общего осмотра", "Leaving flat review"),
+    "entering flat review": orca_word("Войти в режим общего осмотра", "Entering flat review"),
+    "status bar": orca_word("строка состояния", "status bar"),
     "notification": orca_word("уведомление", "notification"),
 }
 
@@ -62,11 +64,11 @@ def heard_in(language):
             "Boris": r"Борис",
             "credit 2000": r"Ваш кредит: 2000 долларов\.?",  # a label: the stop is Orca 43's
             "amount box": r"Ваша ставка: %(text)s\." % role,
+            "horses": r"Лошади %(panel)s\.?" % role,
             "horse": r"Лошадь{0}\.? " + either,
             "horse chosen": r"Лошадь{0}\.? %(checked)s" % role,
             "ok": r"Ok %(push button)s" % role,
             "where am I": r"Выберите ваше имя:.*Анна.*Ваш кредит: 2000 долларов" % role,
-            "where am I, no credit": r"Выберите ваше имя:.*Анна" % role,
             "above credit": r"Ставка не принята: сумма больше кредита, 2000 долларов\.",
             "not positive": r"Ставка не принята: сумма должна быть больше нуля\.",
             "Anna staked": r"Ставка принята: Анна, лошадь 2, 500\. Кредит 1500 долларов\.",
@@ -82,6 +84,8 @@ def heard_in(language):
             "no panel": r"Открытых панелей нет\.",
             "ended": r"Игра окончена\.",
             "leaving flat review": role["leaving flat review"],
+            "entering flat review": role["entering flat review"],
+            "status bar": role["status bar"],
             "notification": role["notification"],
             "list label": r"Выберите ваше имя:",
         },
@@ -107,11 +111,11 @@ def heard_in(language):
             "Boris": r"Борис",
             "credit 2000": r"Your credit: 2000 dollars\.?",  # a label: the stop is Orca 43's
             "amount box": r"Your bet: %(text)s\." % role,
+            "horses": r"Horses %(panel)s\.?" % role,
             "horse": r"Horse {0}\.? " + either,
             "horse chosen": r"Horse {0}\.? %(checked)s" % role,
             "ok": r"OK %(push button)s" % role,
             "where am I": r"Choose your name:.*Анна.*Your credit: 2000 dollars" % role,
-            "where am I, no credit": r"Choose your name:.*Анна" % role,
             "above credit": r"Stake refused: the amount is above the credit of 2000 dollars\.",
             "not positive": r"Stake refused: the amount must be above zero\.",
             "Anna staked": r"Stake booked: Анна, horse 2, \$500\. Credit: 1500 dollars\.",
@@ -127,6 +131,8 @@ def heard_in(language):
             "no panel": r"No panel is open\.",
             "ended": r"The game is over\.",
             "leaving flat review": role["leaving flat review"],
+            "entering flat review": role["entering flat review"],
+            "status bar": role["status bar"],
             "notification": role["notification"],
             "list label": r"Choose your name:",
         },
@@ -195,14 +201,16 @@ def game(s, heard):
     s.key("Down")
     hear("Anna")
     hear("credit 2000")
-    s.quiet_for(1)
+    # Orca 48 keeps a description it has read for up to two seconds: "where am I" sooner after the
+    # choice would miss the credit there.
+    s.quiet_for(2.5)
     s.key("KP_Enter")  # "where am I" on the list: its label, the name and the credit
-    # Orca 48 leaves the list's description, the credit, out of "where am I".
-    hear("where am I" if s.orca_version < (48,) else "where am I, no credit")
+    hear("where am I")
     s.key("Tab")
     hear("amount box")
     s.type("5000")
     s.key("Tab")
+    hear("horses")
     hear("horse", 1)
     s.key("Down")
     hear("horse chosen", 2)

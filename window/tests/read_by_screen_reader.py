@@ -116,8 +116,7 @@ def main():
         if frames != ["Ипподром"]:
             fail("frames in the tree: " + repr(frames))
         panels = {n.name for n in nodes if n.getRole() == pyatspi.ROLE_PANEL}
-        # The horses' group shows no caption: it has no name, and a screen reader passes over it.
-        if panels != {"Информация", "Регистрация", "Сделать ставки", "Кредиты", ""}:
+        if panels != {"Информация", "Регистрация", "Сделать ставки", "Кредиты", "Лошади"}:
             fail("panels read as " + repr(panels))
 
         # The information panel by its press action, heard by the name of its button.
