@@ -7,6 +7,8 @@ JOBS ?= $(shell nproc)
 # The tests mostly wait (on Xvfb, Weston, a screen reader, the 200 ms clock), so ctest runs four
 # more of them at once than there are cores.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 4 )))
+# The Orca tests that may run at once (window/tests/CMakeLists.txt says why).
+ORCA_AT_ONCE ?= $(shell echo $$(( $(JOBS) + 1 )))
 # Ninja for a new build folder (a folder made with another generator keeps it): one line a step.
 export CMAKE_GENERATOR ?= Ninja
 
@@ -52,7 +54,9 @@ sanitize_log = $(BUILD)/sanitizer-build.log
 test: WERROR = ON
 test: build
 	@$(MAKE) --no-print-directory sanitizer-build NICE="nice -n 10" >$(sanitize_log) 2>&1 & sanitize=$$!; \
-	start=$$(date +%s); ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS) \
+	printf '{"version": {"major": 1, "minor": 0}, "local": [{"orca": [{"id": "0", "slots": %d}]}]}\n' \
+	    $(ORCA_AT_ONCE) >$(BUILD)/test-resources.json; \
+	start=$$(date +%s); ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS) --resource-spec-file $(BUILD)/test-resources.json \
 	    && echo "tests: $$(($$(date +%s) - start)) s"; tests=$$?; \
 	wait $$sanitize && grep '^sanitizer build: ' $(sanitize_log) \
 	    || { built=$$?; cat $(sanitize_log); echo "sanitizer build failed (log $(sanitize_log))"; exit $$built; }; \
