@@ -55,8 +55,8 @@ test: WERROR = ON
 test: build
 	@$(MAKE) --no-print-directory sanitizer-build NICE="nice -n 10" >$(sanitize_log) 2>&1 & sanitize=$$!; \
 	printf '{"version": {"major": 1, "minor": 0}, "local": [{"orca": [{"id": "0", "slots": %d}]}]}\n' \
-	    $(ORCA_AT_ONCE) >$(BUILD)/test-resources.json; \
-	start=$$(date +%s); ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS) --resource-spec-file $(BUILD)/test-resources.json \
+	    $(ORCA_AT_ONCE) >$(abspath $(BUILD))/test-resources.json; \
+	start=$$(date +%s); ctest --test-dir $(BUILD) --output-on-failure -j $(TEST_JOBS) --resource-spec-file $(abspath $(BUILD))/test-resources.json \
 	    && echo "tests: $$(($$(date +%s) - start)) s"; tests=$$?; \
 	wait $$sanitize && grep '^sanitizer build: ' $(sanitize_log) \
 	    || { built=$$?; cat $(sanitize_log); echo "sanitizer build failed (log $(sanitize_log))"; exit $$built; }; \
