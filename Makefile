@@ -7,8 +7,9 @@ JOBS ?= $(shell nproc)
 # The tests mostly wait (on Xvfb, Weston, a screen reader, the 200 ms clock), so ctest runs four
 # more of them at once than there are cores.
 TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 4 )))
-# The Orca tests that may run at once (window/tests/CMakeLists.txt says why).
-ORCA_AT_ONCE ?= $(shell echo $$(( $(JOBS) + 1 )))
+# The Orca tests that may run at once, one over the cores and three at most: beside the rest of the
+# suite, more Orcas than that starve each other on any machine (window/tests/CMakeLists.txt says why).
+ORCA_AT_ONCE ?= $(shell n=$$(( $(JOBS) + 1 )); echo $$(( n < 3 ? n : 3 )))
 # Ninja for a new build folder (a folder made with another generator keeps it): one line a step.
 export CMAKE_GENERATOR ?= Ninja
 
