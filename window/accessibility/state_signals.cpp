@@ -1,15 +1,15 @@
-// state_signals.cpp: the panel's accessible objects dropped and the panel announced as created again.
+// state_signals.cpp: the panel's accessible objects dropped and the panel announced as created again;
+// a field's focus given once the screen reader has read the key that opened its panel.
 // SPDX-FileCopyrightText: 2026 The Ippodrom developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state_signals.h"
 
 #include <QAccessible>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
+#include <QWidget>
 
 #include <vector>
-#include <QWidget>
 
 namespace {
 

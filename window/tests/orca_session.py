@@ -29,16 +29,21 @@ GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {transcript}"
 GenericDefaultCharset "utf-8"
 {languages}
 """
-# Every language the game speaks, and "c" for Orca 48 without a locale.
-SPOKEN = ("ru", "en", "uk", "pl", "de", "fr", "es", "c")
 
 
-def speechd_languages():
-    return "\n".join('LanguageDefaultModule "%s" "transcript"' % code for code in SPOKEN)
+def spoken_languages(language):
+    """What the transcript module must take: the session's language, Russian and English (Orca's
+    own words come in one of them), and "c" for Orca 48 without a locale."""
+    return sorted({"ru", "en", "c", language.split("_")[0]})
 
 
-def module_languages():
-    return "\n".join('GenericLanguage "{0}" "{0}" "utf-8"\nAddVoice "{0}" "MALE1" "{0}"'.format(code) for code in SPOKEN)
+def speechd_languages(language):
+    return "\n".join('LanguageDefaultModule "%s" "transcript"' % code for code in spoken_languages(language))
+
+
+def module_languages(language):
+    return "\n".join('GenericLanguage "{0}" "{0}" "utf-8"\nAddVoice "{0}" "MALE1" "{0}"'.format(code)
+                     for code in spoken_languages(language))
 
 
 class Failure(Exception):
@@ -125,9 +130,9 @@ class OrcaSession:
         os.makedirs(os.path.join(conf, "modules"))
         socket = self.env["SPEECHD_ADDRESS"].split(":", 1)[1]
         with open(os.path.join(conf, "speechd.conf"), "w") as f:
-            f.write(SPEECHD_CONF.format(socket=socket, languages=speechd_languages()))
+            f.write(SPEECHD_CONF.format(socket=socket, languages=speechd_languages(self.language)))
         with open(os.path.join(conf, "modules", "transcript.conf"), "w") as f:
-            f.write(MODULE_CONF.format(transcript=self.transcript, languages=module_languages()))
+            f.write(MODULE_CONF.format(transcript=self.transcript, languages=module_languages(self.language)))
         os.makedirs(os.path.join(self.dir, "speechd-log"))
         # It ends by itself five minutes after its last client, should this test be killed.
         self._spawn(["speech-dispatcher", "--run-single", "--timeout", "300", "--config-dir", conf,
